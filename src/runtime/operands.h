@@ -1,0 +1,38 @@
+// The operand text of a statement and the operations through which every
+// command reads its operands.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "runtime/runtime.h"
+
+namespace verimont::runtime {
+
+// Makes `text` (at most 149 characters) the current operand text, split at
+// commas outside double quotes.
+void load_operands(Runtime& rt, const char* text);
+
+// True when operand n (0-29) is present.
+bool operand_present(const Runtime& rt, int n);
+
+// The text of operand n as it stands in the operand buffer; "" when absent.
+const char* operand_text(const Runtime& rt, int n);
+
+// The 32-bit value of operand n: a numeric literal or a variable; 0 when absent.
+std::int32_t operand_value(Runtime& rt, int n);
+
+// The text of operand n, a quoted literal or a string variable, copied into
+// `destination` with its NUL (cut to fit).
+void operand_string(Runtime& rt, int n, std::span<char> destination);
+
+// The symbol-table index that a variable reference (NAME, NAME[3], NAME[I])
+// denotes, or -1 after printing the not-found message.
+std::int16_t find_symbol(Runtime& rt, const char* reference);
+
+// The decimal conversion: blanks and tabs skipped, one sign, digits up to
+// the first non-digit, wrapping at the result's width.
+std::int32_t decimal_to_int32(const char* text);
+std::int16_t decimal_to_int16(const char* text);
+
+}  // namespace verimont::runtime

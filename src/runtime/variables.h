@@ -1,0 +1,28 @@
+// Safe access to a variable by its symbol-table index. An index of -1 (an
+// undeclared name, already reported by find_symbol) or one outside the table
+// never reaches the storage: reads give 0 or the empty text, writes do
+// nothing.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "runtime/runtime.h"
+
+namespace verimont::runtime {
+
+// The entry, or nullptr for an index outside the entries in use.
+Symbol* symbol_at(Runtime& rt, std::int16_t index);
+
+// Numeric variables (any entry's value field, as the commands use it).
+std::int32_t numeric_value(Runtime& rt, std::int16_t index);
+void store_numeric(Runtime& rt, std::int16_t index, std::int32_t value);
+
+// A string variable's slot: declared length + 1 bytes, clipped to the pool;
+// empty for a missing entry or one that is not a string variable.
+std::span<char> string_slot(Runtime& rt, std::int16_t index);
+
+// A string variable's text (up to the first NUL within its slot); "" when missing.
+const char* string_text(Runtime& rt, std::int16_t index);
+
+}  // namespace verimont::runtime
