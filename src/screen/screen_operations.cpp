@@ -1,0 +1,59 @@
+#include "screen/screen_operations.h"
+
+namespace verimont::screen {
+
+void move_cursor(runtime::Runtime& rt, int row, int column)
+{
+    rt.pc.set_cursor_position(row, column);
+}
+
+void put_cells(runtime::Runtime& rt, std::uint8_t character, std::uint8_t attribute, int count)
+{
+    rt.pc.write_character(character, attribute, count);
+}
+
+void set_cursor_lines(runtime::Runtime& rt, int start_line, int end_line)
+{
+    rt.pc.set_cursor_type(start_line, end_line);
+}
+
+void clear_window(runtime::Runtime& rt, int top, int left, int bottom, int right,
+                  std::uint8_t attribute)
+{
+    // Scrolling down by 0 lines blanks the window.
+    rt.pc.scroll_window_down(0, top, left, bottom, right, attribute);
+}
+
+void clear_whole_screen(runtime::Runtime& rt)
+{
+    move_cursor(rt, 0, 0);
+    rt.pc.scroll_window_up(0, 0, 0, 24, 79, 7);
+}
+
+void draw_frame(runtime::Runtime& rt, int top, int left, int bottom, int right,
+                std::uint8_t attribute)
+{
+    const RuntimeConfig& config = rt.config;
+    const int width = right - left - 1;
+    auto cell = [&](int row, int column, std::int16_t character, int count) {
+        move_cursor(rt, row, column);
+        put_cells(rt, static_cast<std::uint8_t>(character), attribute, count);
+    };
+    cell(top, left, config.box_top_left, 1);
+    cell(top, left + 1, config.box_horizontal, width);
+    cell(top, right, config.box_top_right, 1);
+    for (int row = top + 1; row <= bottom - 1; ++row) {
+        cell(row, left, config.box_vertical, 1);
+        cell(row, right, config.box_vertical, 1);
+    }
+    cell(bottom, left, config.box_bottom_left, 1);
+    cell(bottom, left + 1, config.box_horizontal, width);
+    cell(bottom, right, config.box_bottom_right, 1);
+}
+
+int current_video_mode(runtime::Runtime& rt)
+{
+    return rt.pc.current_video_mode();
+}
+
+}  // namespace verimont::screen
