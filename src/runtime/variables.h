@@ -25,4 +25,8 @@ std::span<char> string_slot(Runtime& rt, std::int16_t index);
 // A string variable's text (up to the first NUL within its slot); "" when missing.
 const char* string_text(Runtime& rt, std::int16_t index);
 
+// Writes `text` and its NUL into a string variable's slot, cut to the
+// declared length; nothing for a missing entry.
+void store_text(Runtime& rt, std::int16_t index, const char* text);
+
 }  // namespace verimont::runtime
