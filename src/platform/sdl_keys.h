@@ -1,0 +1,54 @@
+// From SDL keyboard events to the key bytes of the PC keyboard.
+//
+// A key typed in the window reaches the program as the PC's BIOS would
+// deliver it: a printable character as its code page 437 byte, a control key
+// as its ASCII byte (Enter 13, Backspace 8, Tab 9, Esc 27, Ctrl+letter 1-26),
+// a function or cursor key as 0 and then its extended code.
+//
+// SDL reports a printable key twice: once as a key event and once as a text
+// event that carries the character of the keyboard layout. Printable
+// characters are taken from the text event only, and every other key from
+// the key event only (SDL sends no text for control characters), so no key
+// arrives twice.
+#pragma once
+
+#include <SDL_keycode.h>
+
+#include <array>
+#include <cstdint>
+
+namespace verimont::platform {
+
+// The bytes of one keystroke: none, one (an ASCII or CP437 byte) or two
+// (0 and the extended code).
+struct KeyBytes
+{
+    std::array<std::uint8_t, 2> bytes{};
+    int count = 0;
+};
+
+// What a key does to the window itself rather than to the program.
+enum class WindowCommand
+{
+    none,
+    toggle_fullscreen,
+    save_screenshot
+};
+
+// Alt+Enter toggles full screen; Ctrl+F5 saves a screenshot.
+WindowCommand window_command_for_key(SDL_Keycode key, std::uint16_t modifiers);
+
+// The bytes of a key event (keys that give no text: control, function,
+// cursor and editing keys, Ctrl+letter); none for printable keys.
+KeyBytes key_bytes_for_key(SDL_Keycode key, std::uint16_t modifiers);
+
+// The CP437 byte of one character of a text event, or none where the
+// character has no CP437 form, is a control character, or comes with Ctrl
+// held (Ctrl+letter is taken from the key event).
+KeyBytes key_bytes_for_character(char32_t character, std::uint16_t modifiers);
+
+// Decodes the next UTF-8 character of a NUL-terminated text at `offset` and
+// advances `offset` past it; U+FFFD for a malformed sequence, 0 at the end.
+char32_t next_utf8_character(const char* text, int& offset);
+
+}  // namespace verimont::platform
