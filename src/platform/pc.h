@@ -15,20 +15,26 @@
 namespace verimont::platform {
 
 // DOS time of day (function 2Ch) and date (function 2Ah).
-struct TimeOfDay {
+struct TimeOfDay
+{
     int hour = 0;        // 0-23
     int minute = 0;      // 0-59
     int second = 0;      // 0-59
     int hundredths = 0;  // 0-99
 };
 
-struct Date {
+struct Date
+{
     int year = 1980;  // full year
     int month = 1;    // 1-12
     int day = 1;      // 1-31
 };
 
-enum class SeekOrigin { start, end };
+enum class SeekOrigin
+{
+    start,
+    end
+};
 
 // A DOS file handle; kNoFile when an open or create failed.
 using FileHandle = int;
@@ -36,18 +42,22 @@ inline constexpr FileHandle kNoFile = -1;
 
 // Thrown by exit_program: the program ends with this status. The host's main
 // routine (or a test) catches it after the shutdown sequence has run.
-struct ProgramExit {
+struct ProgramExit
+{
     int status = 0;
 };
 
 // Thrown by console_input when scripted or redirected input has run out.
-struct InputExhausted {};
+struct InputExhausted
+{
+};
 
 inline constexpr int kCgaMemoryBytes = 16384;  // segment B800h
 inline constexpr int kEgaMemoryBytes = 32768;  // segment A000h
 
-class Pc {
-public:
+class Pc
+{
+  public:
     virtual ~Pc() = default;
 
     // --- Video services (interrupt 10h) ---

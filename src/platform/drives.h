@@ -1,0 +1,51 @@
+// DOS drive letters mapped to host folders, and the safe translation of a
+// DOS file name into a host path within its drive's folder.
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace verimont::platform {
+
+class DriveMap
+{
+  public:
+    // Every letter is mapped to `folder`, which is also the current drive's.
+    explicit DriveMap(const std::filesystem::path& folder);
+
+    // Maps one letter (either case) to a folder; false for a non-letter.
+    bool map(char letter, const std::filesystem::path& folder);
+    // The folder behind a letter, or the current drive's for any other byte.
+    const std::filesystem::path& folder(char letter) const;
+    const std::filesystem::path& current_folder() const;
+
+  private:
+    std::array<std::filesystem::path, 26> folders_;
+    std::filesystem::path current_;
+};
+
+// What a DOS name opens: a host file, the printer device, or nothing.
+enum class DosTargetKind
+{
+    file,
+    printer,
+    invalid
+};
+
+struct DosTarget
+{
+    DosTargetKind kind = DosTargetKind::invalid;
+    std::filesystem::path path;  // the host file, for DosTargetKind::file
+};
+
+// Resolves a DOS name ("B:PAGE1.PIC", "prn", "Kw52.cfg") in the drive map.
+// The file part must be a plain name: no path separator, not "." or "..",
+// no control bytes. It is matched case-insensitively against the entries of
+// the drive's folder; when none matches, the name is used as written (so
+// that a file can be created). "PRN" (any case, an optional colon) is the
+// printer.
+DosTarget resolve_dos_name(const DriveMap& drives, const char* dos_name);
+
+}  // namespace verimont::platform

@@ -1,0 +1,188 @@
+#include "support/machine.h"
+
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <system_error>
+
+#include "platform/clocks.h"
+#include "platform/console_sources.h"
+#include "platform/emulated_pc.h"
+#include "platform/headless_host.h"
+
+namespace verimont::testing {
+namespace {
+
+std::filesystem::path make_temporary_folder()
+{
+    std::random_device random;
+    const std::filesystem::path base = std::filesystem::temp_directory_path();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::filesystem::path folder =
+            base / ("verimont-test-" + std::to_string(random()) + std::to_string(attempt));
+        std::error_code error;
+        if (std::filesystem::create_directory(folder, error)) {
+            return folder;
+        }
+    }
+    throw std::runtime_error("cannot create a temporary folder");
+}
+
+class EventRecorder : public platform::Observer
+{
+  public:
+    void before_key_read() override {}
+    void before_mode_set() override {}
+    void event(std::string_view line) override { events.emplace_back(line); }
+
+    std::vector<std::string> events;
+};
+
+platform::PcOptions options_for(const std::filesystem::path& folder)
+{
+    platform::PcOptions options;
+    options.drives = platform::DriveMap(folder);
+    options.printer = {platform::PrinterKind::file, folder / "PRINTER.TXT"};
+    options.standard_output = platform::StandardOutput::redirected;
+    return options;
+}
+
+}  // namespace
+
+struct Machine::State
+{
+    State() : folder(make_temporary_folder()), pc(host, clock, options_for(folder)), runtime(pc)
+    {
+        pc.set_console_source(&console);
+        pc.set_observer(&recorder);
+    }
+    ~State()
+    {
+        std::error_code error;
+        std::filesystem::remove_all(folder, error);
+    }
+
+    std::filesystem::path folder;
+    platform::HeadlessHost host;
+    platform::VirtualClock clock;
+    platform::ByteQueueSource console;
+    EventRecorder recorder;
+    platform::EmulatedPc pc;
+    runtime::Runtime runtime;
+};
+
+Machine::Machine() : state_(std::make_unique<State>()) {}
+
+Machine::~Machine() = default;
+
+runtime::Runtime& Machine::rt()
+{
+    return state_->runtime;
+}
+
+platform::Pc& Machine::pc()
+{
+    return state_->pc;
+}
+
+void Machine::type(std::string_view bytes)
+{
+    state_->console.append(bytes);
+}
+
+void Machine::type_at_keyboard(std::string_view bytes)
+{
+    state_->host.type_at_keyboard(bytes);
+}
+
+std::string Machine::output() const
+{
+    return state_->host.output();
+}
+
+void Machine::clear_output()
+{
+    state_->host.clear_output();
+}
+
+std::vector<std::string> Machine::events() const
+{
+    return state_->recorder.events;
+}
+
+std::filesystem::path Machine::folder() const
+{
+    return state_->folder;
+}
+
+void Machine::write_file(std::string_view name, std::string_view bytes)
+{
+    std::ofstream file(state_->folder / std::string(name), std::ios::binary | std::ios::trunc);
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::string Machine::read_file(std::string_view name) const
+{
+    std::ifstream file(state_->folder / std::string(name), std::ios::binary);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
+}
+
+void Machine::set_clock(platform::Date date, platform::TimeOfDay time)
+{
+    state_->clock.set({date, time});
+}
+
+namespace {
+
+std::size_t text_offset(const platform::Display& display, int row, int column)
+{
+    const int offset = (row * platform::text_columns(display.mode) + column) * 2;
+    return static_cast<std::size_t>(offset) & (platform::kCgaMemoryBytes - 2);
+}
+
+}  // namespace
+
+std::uint8_t Machine::char_at(int row, int column)
+{
+    const platform::Display& display = state_->pc.display();
+    return display.cga[text_offset(display, row, column)];
+}
+
+std::uint8_t Machine::attribute_at(int row, int column)
+{
+    const platform::Display& display = state_->pc.display();
+    return display.cga[text_offset(display, row, column) + 1];
+}
+
+std::string Machine::row_text(int row)
+{
+    std::string text;
+    for (int column = 0; column < platform::kMaxTextColumns; ++column) {
+        text += static_cast<char>(char_at(row, column));
+    }
+    return text;
+}
+
+int Machine::cursor_row() const
+{
+    return state_->pc.display().cursor_row;
+}
+
+int Machine::cursor_column() const
+{
+    return state_->pc.display().cursor_column;
+}
+
+int Machine::cursor_start_line() const
+{
+    return state_->pc.display().cursor_start_line;
+}
+
+int Machine::cursor_end_line() const
+{
+    return state_->pc.display().cursor_end_line;
+}
+
+}  // namespace verimont::testing
