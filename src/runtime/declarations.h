@@ -1,0 +1,15 @@
+// The declaration commands: numeric and string variables, plain or arrays.
+#pragma once
+
+#include <cstdint>
+
+#include "runtime/runtime.h"
+
+namespace verimont::runtime {
+
+// Operands: low, high, then one name each (NAME or NAME[count]).
+void DCLNUM(Runtime& rt, std::int16_t maxsyms);
+// Operands: the declared length, then one name each (NAME or NAME[count]).
+void DCLSTR(Runtime& rt, std::int16_t maxsyms, std::int16_t strsize);
+
+}  // namespace verimont::runtime

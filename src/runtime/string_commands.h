@@ -1,0 +1,20 @@
+// The string commands: concatenation, ranges of character positions,
+// overwriting at a position, and conversions between texts and numbers.
+#pragma once
+
+#include "runtime/runtime.h"
+
+namespace verimont::runtime {
+
+// Operand 0: the target; operands 1-29: pieces (quoted literals or string variables).
+void SETSTR(Runtime& rt);
+// Operands: target, source, start position, end position (positions from 1).
+void SUBSTR(Runtime& rt);
+// Operands: target, piece (quoted literal or string variable), position.
+void PUTSTR(Runtime& rt);
+// Operands: numeric target, string source.
+void STRNUM(Runtime& rt);
+// Operands: string target, numeric source.
+void NUMSTR(Runtime& rt);
+
+}  // namespace verimont::runtime
