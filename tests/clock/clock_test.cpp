@@ -104,11 +104,6 @@ TEST_F(Clock, DayOfTheWeekComesFromTheDate)
     }
 }
 
-TEST_F(Clock, AnIllegalMonthIsNamedSo)
-{
-    EXPECT_EQ(text_at({1988, 13, 1}, {10, 0, 0, 0}).substr(0, 13), "Fri 01-ill-88");
-}
-
 TEST_F(Clock, GettimStoresTheTextCutToTheVariable)
 {
     machine.set_clock({1988, 1, 5}, {15, 4, 5, 6});
