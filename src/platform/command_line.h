@@ -1,0 +1,73 @@
+// The host command line: `verimont [OPTIONS] BASENAME`.
+//
+// Parsing only looks at the words; it touches no file. BASENAME is a host
+// path without extension: its folder becomes the current DOS drive and every
+// drive letter not mapped by --drive, and its last component (at most eight
+// characters) is the DOS base name that the program sees.
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/pc.h"
+
+namespace verimont::platform {
+
+// The exit status of a wrong command line.
+inline constexpr int kUsageExitStatus = 64;
+
+enum class VideoChoice { automatic, sdl, none };
+enum class ClockChoice { real, simulated };
+
+// A local date and time of day, as --clock=virtual@YYYY-MM-DDTHH:MM:SS gives it.
+struct LocalDateTime {
+    Date date{1988, 1, 5};
+    TimeOfDay time{15, 4, 5, 0};
+};
+
+inline constexpr int kDriveLetters = 26;
+inline constexpr int kMaxBaseNameCharacters = 8;
+inline constexpr int kDefaultScale = 2;
+inline constexpr int kMaxScale = 8;
+
+struct Options {
+    VideoChoice video = VideoChoice::automatic;
+    std::optional<std::filesystem::path> key_script;
+    ClockChoice clock = ClockChoice::real;
+    LocalDateTime clock_start;  // where the simulated clock starts
+    // Folder of each drive letter A-Z; empty: the base name's folder.
+    std::array<std::filesystem::path, kDriveLetters> drives;
+    std::optional<std::filesystem::path> printer;
+    std::optional<std::filesystem::path> dump_prefix;
+    std::optional<std::filesystem::path> trace_folder;
+    std::optional<std::filesystem::path> run_file;
+    int scale = kDefaultScale;
+    bool fullscreen = false;
+    bool help = false;
+    bool version = false;
+    // From BASENAME: the folder of the data files ("." when it names none)
+    // and the DOS base name ("" without a BASENAME).
+    std::filesystem::path data_folder = ".";
+    std::string base_name;
+    bool has_base_name = false;
+};
+
+struct CommandLine {
+    Options options;
+    std::string error;  // empty when the command line is right
+};
+
+// The words after the program name.
+CommandLine parse_command_line(std::span<const std::string_view> words);
+
+// The folder that drive `letter` (A-Z) is mapped to.
+std::filesystem::path drive_folder(const Options& options, char letter);
+
+// The --help text.
+std::string usage_text();
+
+}  // namespace verimont::platform

@@ -1,0 +1,43 @@
+// Key scripts: the keys of a run written as text.
+//
+// Whitespace-separated tokens; '#' starts a comment to the end of the line.
+//   "text"                 the bytes of the text between the quotes
+//   ENTER SPACE BS ESC TAB 13, 32, 8, 27, 9
+//   F1 ... F10             0 then 59 ... 68
+//   PGUP PGDN HOME END UP DOWN LEFT RIGHT INS DEL
+//                          0 then 73, 81, 71, 79, 72, 80, 75, 77, 82, 83
+//   0 ... 255              that byte
+//   WAIT 90s | 25m | 150cs the clock moves on by that much before the next key
+//   SNAP name              a screen snapshot name.txt/.attr/.png, taken now
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace verimont::platform {
+
+enum class KeyScriptAction { key, wait, snap };
+
+struct KeyScriptItem {
+    KeyScriptAction action = KeyScriptAction::key;
+    std::uint8_t byte = 0;                // key: the byte delivered
+    std::int64_t wait_hundredths = 0;     // wait: how long
+    std::string snap_name;                // snap: the snapshot's name
+};
+
+struct KeyScript {
+    std::vector<KeyScriptItem> items;
+    // Empty when the script is right; otherwise "LINE: what is wrong `TOKEN`".
+    std::string error;
+};
+
+KeyScript parse_key_script(std::string_view text);
+
+// Reads and parses a key script file; an error reads "FILE:LINE: ..." (or
+// "FILE: cannot be read").
+KeyScript load_key_script(const std::filesystem::path& file);
+
+}  // namespace verimont::platform
