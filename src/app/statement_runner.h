@@ -1,0 +1,66 @@
+// The statement runner: statements of a file run one by one on the real
+// runtime, instead of the application, with directives that show what they
+// did.
+//
+//   COMPUT "A,B,+,C"              a command: load the operand text, run it
+//   DCLNUM 100 "-5,5,A,B,C"       ... with its plain arguments
+//   draw_line "17,50,67,250,1,0"  a drawing operation: the operands' values
+//   .print REF ...                REF=value / REF="text" for each variable
+//   .result                       result=N (rt.last_result)
+//   .value N "text"               value=V, operand N of that text
+//   .string N "text"              string="T", operand N of that text
+//   .declare                      the application's variable declarations
+//   .symbols                      every symbol-table entry, then entries=E pool=P
+//   .dump PREFIX                  a screen dump PREFIX.txt/.attr/.png
+//
+// The whole file is checked before anything runs. Directive output goes to
+// the program's standard output, where the runtime's messages go too.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/command_table.h"
+#include "runtime/runtime.h"
+
+namespace verimont::app {
+
+enum class Directive { command, print, result, value, string, declare, symbols, dump };
+
+struct Statement {
+    int line = 0;
+    Directive directive = Directive::command;
+    const Command* command = nullptr;
+    PlainArguments plain{};
+    int operand = 0;                 // .value and .string: the operand's number
+    std::vector<std::string> words;  // .print: the references; .dump: the prefix
+    std::string operand_text;
+};
+
+struct StatementScript {
+    std::vector<Statement> statements;
+    std::string error;  // empty when every line is right; else "LINE: ..." ("FILE:LINE: ...")
+};
+
+StatementScript parse_statements(std::string_view text);
+StatementScript load_statements(const std::filesystem::path& file);
+
+// What the runner needs of the host besides the PC.
+class RunnerHost {
+public:
+    virtual ~RunnerHost() = default;
+    // Writes the screen as PREFIX.txt, PREFIX.attr and PREFIX.png.
+    virtual void write_screen_dump(const std::string& prefix) = 0;
+};
+
+// Runs the statements. With a base name they run between the program's
+// start-up (up to its variable declarations) and its shutdown; without one,
+// on a configuration decoded from 51 blanks and without frame files. Ends
+// the program with status 0 after the last statement (ProgramExit), unless
+// a statement ended it before.
+[[noreturn]] void run_statements(runtime::Runtime& rt, const StatementScript& script,
+                                 RunnerHost& host, bool with_base_name);
+
+}  // namespace verimont::app
