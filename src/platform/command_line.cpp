@@ -229,9 +229,11 @@ std::filesystem::path drive_folder(const Options& options, char letter)
     return options.drives[letter - 'A'];
 }
 
+std::string version_text() { return "verimont " + std::string(kVersion) + "\n"; }
+
 std::string usage_text()
 {
-    return std::string("verimont ") + std::string(kVersion) +
+    return "verimont " + std::string(kVersion) +
            R"( - the practice-test companion
 
 Usage: verimont [OPTIONS] [BASENAME]

@@ -67,7 +67,8 @@ CommandLine parse_command_line(std::span<const std::string_view> words);
 // The folder that drive `letter` (A-Z) is mapped to.
 std::filesystem::path drive_folder(const Options& options, char letter);
 
-// The --help text.
+// The --help and --version texts.
 std::string usage_text();
+std::string version_text();
 
 }  // namespace verimont::platform

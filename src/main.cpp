@@ -1,0 +1,101 @@
+// verimont [OPTIONS] [BASENAME]: the practice-test program, or with --run the
+// statements of a file, on the emulated PC of this host.
+//
+// The command line (platform/command_line.h) chooses the session
+// (platform/session.h): clock, front-end, key source, trace. The Runtime
+// then runs over the session's PC until the program ends, which it always
+// does by an exception: ProgramExit with the program's status, or
+// InputExhausted when scripted or redirected input ran out.
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/statement_runner.h"
+#include "platform/command_line.h"
+#include "platform/pc.h"
+#include "platform/session.h"
+#include "runtime/runtime.h"
+
+namespace {
+
+using namespace verimont;
+
+int command_line_error(const std::string& error)
+{
+    std::fprintf(stderr, "verimont: %s\n(verimont --help shows the command line)\n",
+                 error.c_str());
+    return platform::kUsageExitStatus;
+}
+
+// The statement runner's screen dumps (.dump).
+class SessionDumps : public app::RunnerHost {
+public:
+    explicit SessionDumps(platform::Session& session) : session_(session) {}
+    void write_screen_dump(const std::string& prefix) override { session_.write_dump(prefix); }
+
+private:
+    platform::Session& session_;
+};
+
+[[noreturn]] void run_application(runtime::Runtime& rt)
+{
+    // The application's main routine (start-up, declarations, main menu)
+    // belongs here once its menus exist; until then only --run can be used.
+    (void)rt;
+    std::fprintf(stderr, "verimont: the practice-test menus are not built yet; use --run=FILE\n");
+    throw platform::ProgramExit{platform::kUsageExitStatus};
+}
+
+int run(platform::Session& session, const platform::Options& options,
+        const std::optional<app::StatementScript>& statements)
+{
+    runtime::Runtime rt(session.pc());
+    std::copy(options.base_name.begin(), options.base_name.end(), rt.base_name.begin());
+    try {
+        if (statements) {
+            SessionDumps dumps(session);
+            app::run_statements(rt, *statements, dumps, options.has_base_name);
+        }
+        run_application(rt);
+    } catch (const platform::ProgramExit& exit) {
+        return session.finish(exit.status, false);
+    } catch (const platform::InputExhausted&) {
+        return session.finish(platform::kInputRanOutExitStatus, true);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    std::vector<std::string_view> words(argv + 1, argv + argc);
+    platform::CommandLine line = platform::parse_command_line(words);
+    if (!line.error.empty()) {
+        return command_line_error(line.error);
+    }
+    const platform::Options& options = line.options;
+    if (options.help) {
+        std::fputs(platform::usage_text().c_str(), stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::fputs(platform::version_text().c_str(), stdout);
+        return 0;
+    }
+    std::optional<app::StatementScript> statements;
+    if (options.run_file) {
+        statements = app::load_statements(*options.run_file);
+        if (!statements->error.empty()) {
+            return command_line_error(statements->error);
+        }
+    }
+    std::string error;
+    std::unique_ptr<platform::Session> session = platform::Session::open(options, error);
+    if (!session) {
+        return command_line_error(error);
+    }
+    return run(*session, options, statements);
+}
