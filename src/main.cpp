@@ -25,18 +25,18 @@ using namespace verimont;
 
 int command_line_error(const std::string& error)
 {
-    std::fprintf(stderr, "verimont: %s\n(verimont --help shows the command line)\n",
-                 error.c_str());
+    std::fprintf(stderr, "verimont: %s\n(verimont --help shows the command line)\n", error.c_str());
     return platform::kUsageExitStatus;
 }
 
 // The statement runner's screen dumps (.dump).
-class SessionDumps : public app::RunnerHost {
-public:
+class SessionDumps : public app::RunnerHost
+{
+  public:
     explicit SessionDumps(platform::Session& session) : session_(session) {}
     void write_screen_dump(const std::string& prefix) override { session_.write_dump(prefix); }
 
-private:
+  private:
     platform::Session& session_;
 };
 

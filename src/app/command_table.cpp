@@ -22,7 +22,8 @@ template <auto function>
 struct CommandCall;
 
 template <typename Result, typename... Plain, Result (*function)(Runtime&, Plain...)>
-struct CommandCall<function> {
+struct CommandCall<function>
+{
     static_assert(sizeof...(Plain) <= kMaxPlainArguments);
     static_assert((std::is_same_v<Plain, std::int16_t> && ...));
 
@@ -47,7 +48,8 @@ template <auto function>
 struct DrawingCall;
 
 template <typename... Number, void (*function)(Runtime&, Number...)>
-struct DrawingCall<function> {
+struct DrawingCall<function>
+{
     static_assert((std::is_integral_v<Number> && ...));
 
     static void run(Runtime& rt, const PlainArguments& /*plain*/)
@@ -80,22 +82,15 @@ constexpr Command drawing(std::string_view name)
 
 constexpr Command kCommands[] = {
     // runtime/
-    command<runtime::COMPUT>("COMPUT"),
-    command<runtime::SETNUM>("SETNUM"),
-    command<runtime::INCNUM>("INCNUM"),
-    command<runtime::DECNUM>("DECNUM"),
-    command<runtime::DCLNUM>("DCLNUM"),
-    command<runtime::DCLSTR>("DCLSTR"),
-    command<runtime::IFTEST>("IFTEST"),
-    command<runtime::SETSTR>("SETSTR"),
-    command<runtime::SUBSTR>("SUBSTR"),
-    command<runtime::PUTSTR>("PUTSTR"),
-    command<runtime::STRNUM>("STRNUM"),
-    command<runtime::NUMSTR>("NUMSTR"),
+    command<runtime::COMPUT>("COMPUT"), command<runtime::SETNUM>("SETNUM"),
+    command<runtime::INCNUM>("INCNUM"), command<runtime::DECNUM>("DECNUM"),
+    command<runtime::DCLNUM>("DCLNUM"), command<runtime::DCLSTR>("DCLSTR"),
+    command<runtime::IFTEST>("IFTEST"), command<runtime::SETSTR>("SETSTR"),
+    command<runtime::SUBSTR>("SUBSTR"), command<runtime::PUTSTR>("PUTSTR"),
+    command<runtime::STRNUM>("STRNUM"), command<runtime::NUMSTR>("NUMSTR"),
 
     // clock/
-    command<clock::GETTIM>("GETTIM"),
-    command<clock::ELAPSE>("ELAPSE"),
+    command<clock::GETTIM>("GETTIM"), command<clock::ELAPSE>("ELAPSE"),
     command<clock::PAUSE>("PAUSE"),
 
     // screen/

@@ -24,7 +24,8 @@ inline constexpr int kMaxPlainArguments = 2;
 
 using PlainArguments = std::array<std::int16_t, kMaxPlainArguments>;
 
-struct Command {
+struct Command
+{
     std::string_view name;
     int plain_arguments = 0;  // how many the statement line gives
     // Runs the command on the loaded operand text.

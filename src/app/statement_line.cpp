@@ -3,7 +3,10 @@
 namespace verimont::app {
 namespace {
 
-bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool is_blank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
 
 // Splits at blanks.
 std::vector<std::string> split_words(std::string_view text)

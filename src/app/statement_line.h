@@ -14,7 +14,8 @@
 
 namespace verimont::app {
 
-struct StatementLine {
+struct StatementLine
+{
     bool blank = true;  // nothing to run on this line
     std::string name;
     std::vector<std::string> words;

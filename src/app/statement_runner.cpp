@@ -2,13 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 
 #include "app/declarations.h"
-#include "app/startup.h"
 #include "runtime/operands.h"
 #include "runtime/variables.h"
-#include "screen/configuration.h"
-#include "screen/configuration_record.h"
 
 namespace verimont::app {
 namespace {
@@ -20,7 +18,10 @@ void write_output(Runtime& rt, std::string_view text)
     rt.pc.write_standard_output(text.data(), static_cast<int>(text.size()));
 }
 
-std::string number_text(std::int64_t value) { return std::to_string(value); }
+std::string number_text(std::int64_t value)
+{
+    return std::to_string(value);
+}
 
 void print_variables(Runtime& rt, const std::vector<std::string>& references)
 {
@@ -65,33 +66,33 @@ void print_operand_string(Runtime& rt, const Statement& statement)
 void run_statement(Runtime& rt, const Statement& statement, RunnerHost& host)
 {
     switch (statement.directive) {
-    case Directive::command:
-        runtime::load_operands(rt, statement.operand_text.c_str());
-        statement.command->run(rt, statement.plain);
-        break;
-    case Directive::print:
-        print_variables(rt, statement.words);
-        break;
-    case Directive::result:
-        write_output(rt, "result=" + number_text(rt.last_result) + "\n");
-        break;
-    case Directive::value:
-        runtime::load_operands(rt, statement.operand_text.c_str());
-        write_output(rt, "value=" + number_text(runtime::operand_value(rt, statement.operand)) +
-                             "\n");
-        break;
-    case Directive::string:
-        print_operand_string(rt, statement);
-        break;
-    case Directive::declare:
-        declare_variables(rt);
-        break;
-    case Directive::symbols:
-        print_symbols(rt);
-        break;
-    case Directive::dump:
-        host.write_screen_dump(statement.words[0]);
-        break;
+        case Directive::command:
+            runtime::load_operands(rt, statement.operand_text.c_str());
+            statement.command->run(rt, statement.plain);
+            break;
+        case Directive::print:
+            print_variables(rt, statement.words);
+            break;
+        case Directive::result:
+            write_output(rt, "result=" + number_text(rt.last_result) + "\n");
+            break;
+        case Directive::value:
+            runtime::load_operands(rt, statement.operand_text.c_str());
+            write_output(
+                rt, "value=" + number_text(runtime::operand_value(rt, statement.operand)) + "\n");
+            break;
+        case Directive::string:
+            print_operand_string(rt, statement);
+            break;
+        case Directive::declare:
+            declare_variables(rt);
+            break;
+        case Directive::symbols:
+            print_symbols(rt);
+            break;
+        case Directive::dump:
+            host.write_screen_dump(statement.words[0]);
+            break;
     }
 }
 
@@ -100,18 +101,18 @@ void run_statement(Runtime& rt, const Statement& statement, RunnerHost& host)
 void run_statements(Runtime& rt, const StatementScript& script, RunnerHost& host,
                     bool with_base_name)
 {
-    if (with_base_name) {
-        start_up(rt);
-    } else {
-        screen::apply_configuration(rt, screen::blank_configuration_record());
-    }
+    // HOOK (start-up, not yet built): with a base name, the program's start-up up
+    // to its declarations (app::start_up); without one, the configuration
+    // decoded from 51 blanks. Until then the runtime keeps its initial records.
+    (void)with_base_name;
     for (const Statement& statement : script.statements) {
         run_statement(rt, statement, host);
     }
-    if (with_base_name) {
-        shut_down(rt, "0");
-    }
+    // HOOK (shutdown, not yet built): with a base name, app::shut_down(rt, "0").
     rt.pc.exit_program(0);
+    // exit_program never returns; the compiler cannot see that through the
+    // virtual call.
+    std::abort();
 }
 
 }  // namespace verimont::app

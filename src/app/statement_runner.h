@@ -27,9 +27,20 @@
 
 namespace verimont::app {
 
-enum class Directive { command, print, result, value, string, declare, symbols, dump };
+enum class Directive
+{
+    command,
+    print,
+    result,
+    value,
+    string,
+    declare,
+    symbols,
+    dump
+};
 
-struct Statement {
+struct Statement
+{
     int line = 0;
     Directive directive = Directive::command;
     const Command* command = nullptr;
@@ -39,7 +50,8 @@ struct Statement {
     std::string operand_text;
 };
 
-struct StatementScript {
+struct StatementScript
+{
     std::vector<Statement> statements;
     std::string error;  // empty when every line is right; else "LINE: ..." ("FILE:LINE: ...")
 };
@@ -48,8 +60,9 @@ StatementScript parse_statements(std::string_view text);
 StatementScript load_statements(const std::filesystem::path& file);
 
 // What the runner needs of the host besides the PC.
-class RunnerHost {
-public:
+class RunnerHost
+{
+  public:
     virtual ~RunnerHost() = default;
     // Writes the screen as PREFIX.txt, PREFIX.attr and PREFIX.png.
     virtual void write_screen_dump(const std::string& prefix) = 0;

@@ -10,7 +10,8 @@
 namespace verimont::app {
 namespace {
 
-struct DirectiveSpec {
+struct DirectiveSpec
+{
     std::string_view name;
     Directive directive = Directive::command;
     int least_words = 0;
@@ -19,12 +20,9 @@ struct DirectiveSpec {
 };
 
 constexpr DirectiveSpec kDirectives[] = {
-    {".print", Directive::print, 1, 1000, false},
-    {".result", Directive::result, 0, 0, false},
-    {".value", Directive::value, 1, 1, true},
-    {".string", Directive::string, 1, 1, true},
-    {".declare", Directive::declare, 0, 0, false},
-    {".symbols", Directive::symbols, 0, 0, false},
+    {".print", Directive::print, 1, 1000, false},  {".result", Directive::result, 0, 0, false},
+    {".value", Directive::value, 1, 1, true},      {".string", Directive::string, 1, 1, true},
+    {".declare", Directive::declare, 0, 0, false}, {".symbols", Directive::symbols, 0, 0, false},
     {".dump", Directive::dump, 1, 1, false},
 };
 
@@ -54,8 +52,8 @@ std::string check_directive(const StatementLine& line, Statement& statement)
         statement.directive = spec.directive;
         statement.words = line.words;
         bool numbered = spec.directive == Directive::value || spec.directive == Directive::string;
-        if (numbered && (!parse_number(line.words[0], statement.operand) ||
-                         statement.operand < 0 || statement.operand >= runtime::kMaxOperands)) {
+        if (numbered && (!parse_number(line.words[0], statement.operand) || statement.operand < 0 ||
+                         statement.operand >= runtime::kMaxOperands)) {
             return line.name + " takes an operand number from 0 to " +
                    std::to_string(runtime::kMaxOperands - 1) + ", not `" + line.words[0] + "`";
         }
@@ -91,8 +89,7 @@ std::string check_line(const StatementLine& line, Statement& statement)
                std::to_string(runtime::kOperandBufferBytes - 1) + " characters";
     }
     statement.operand_text = line.operand_text;
-    return line.name[0] == '.' ? check_directive(line, statement)
-                               : check_command(line, statement);
+    return line.name[0] == '.' ? check_directive(line, statement) : check_command(line, statement);
 }
 
 }  // namespace

@@ -10,7 +10,8 @@ namespace {
 // A handler gives an error text, or "" when the value is right.
 using OptionHandler = std::string (*)(Options&, std::string_view value);
 
-struct OptionSpec {
+struct OptionSpec
+{
     std::string_view name;  // without the leading "--"
     bool takes_value = false;
     OptionHandler handle = nullptr;
@@ -38,7 +39,10 @@ bool parse_field(std::string_view text, std::size_t offset, std::size_t width, i
     return parse_int(field, value);
 }
 
-bool leap_year(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+bool leap_year(int year)
+{
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
 
 int days_in_month(int year, int month)
 {
@@ -47,7 +51,7 @@ int days_in_month(int year, int month)
 }
 
 // YYYY-MM-DDTHH:MM:SS, a date that DOS can hold (1980-2099).
-bool parse_date_time(std::string_view text, LocalDateTime& moment)
+bool parse_date_time(std::string_view text, DateTime& moment)
 {
     Date date;
     TimeOfDay time;
@@ -61,7 +65,7 @@ bool parse_date_time(std::string_view text, LocalDateTime& moment)
         time.minute > 59 || time.second > 59) {
         return false;
     }
-    moment = LocalDateTime{date, time};
+    moment = DateTime{date, time};
     return true;
 }
 
@@ -90,7 +94,7 @@ std::string handle_clock(Options& options, std::string_view value)
         return "--clock takes real or virtual[@YYYY-MM-DDTHH:MM:SS]";
     }
     std::string_view start = value.substr(kSimulated.size());
-    LocalDateTime moment;
+    DateTime moment = kVirtualClockStart;
     if (!start.empty() && (start[0] != '@' || !parse_date_time(start.substr(1), moment))) {
         return "--clock=virtual@ takes a date and time YYYY-MM-DDTHH:MM:SS from 1980 to 2099";
     }
@@ -229,7 +233,10 @@ std::filesystem::path drive_folder(const Options& options, char letter)
     return options.drives[letter - 'A'];
 }
 
-std::string version_text() { return "verimont " + std::string(kVersion) + "\n"; }
+std::string version_text()
+{
+    return "verimont " + std::string(kVersion) + "\n";
+}
 
 std::string usage_text()
 {

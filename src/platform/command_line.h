@@ -13,20 +13,24 @@
 #include <string>
 #include <string_view>
 
-#include "platform/pc.h"
+#include "platform/clocks.h"
+#include "platform/host.h"
 
 namespace verimont::platform {
 
 // The exit status of a wrong command line.
 inline constexpr int kUsageExitStatus = 64;
 
-enum class VideoChoice { automatic, sdl, none };
-enum class ClockChoice { real, simulated };
-
-// A local date and time of day, as --clock=virtual@YYYY-MM-DDTHH:MM:SS gives it.
-struct LocalDateTime {
-    Date date{1988, 1, 5};
-    TimeOfDay time{15, 4, 5, 0};
+enum class VideoChoice
+{
+    automatic,
+    sdl,
+    none
+};
+enum class ClockChoice
+{
+    real,
+    simulated
 };
 
 inline constexpr int kDriveLetters = 26;
@@ -34,11 +38,12 @@ inline constexpr int kMaxBaseNameCharacters = 8;
 inline constexpr int kDefaultScale = 2;
 inline constexpr int kMaxScale = 8;
 
-struct Options {
+struct Options
+{
     VideoChoice video = VideoChoice::automatic;
     std::optional<std::filesystem::path> key_script;
     ClockChoice clock = ClockChoice::real;
-    LocalDateTime clock_start;  // where the simulated clock starts
+    DateTime clock_start = kVirtualClockStart;  // where the simulated clock starts
     // Folder of each drive letter A-Z; empty: the base name's folder.
     std::array<std::filesystem::path, kDriveLetters> drives;
     std::optional<std::filesystem::path> printer;
@@ -56,7 +61,8 @@ struct Options {
     bool has_base_name = false;
 };
 
-struct CommandLine {
+struct CommandLine
+{
     Options options;
     std::string error;  // empty when the command line is right
 };

@@ -10,6 +10,9 @@ constexpr std::array<WindowFrontEnd, 0> kWindowFrontEnds{};
 
 }  // namespace
 
-std::span<const WindowFrontEnd> window_front_ends() { return kWindowFrontEnds; }
+std::span<const WindowFrontEnd> window_front_ends()
+{
+    return kWindowFrontEnds;
+}
 
 }  // namespace verimont::platform

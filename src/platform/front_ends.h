@@ -14,14 +14,16 @@
 
 namespace verimont::platform {
 
-struct WindowSettings {
+struct WindowSettings
+{
     int scale = 2;  // window size: this many times the display
     bool fullscreen = false;
 };
 
-struct WindowFrontEnd {
-    std::string_view name;         // as --video names it
-    bool (*display_available)();   // a window can open here
+struct WindowFrontEnd
+{
+    std::string_view name;        // as --video names it
+    bool (*display_available)();  // a window can open here
     // The front-end's host, or nullptr when the window could not open.
     std::unique_ptr<Host> (*open)(const WindowSettings& settings);
 };

@@ -8,12 +8,14 @@
 namespace verimont::platform {
 namespace {
 
-struct Token {
+struct Token
+{
     int line = 0;
     std::string_view text;
 };
 
-struct NamedKey {
+struct NamedKey
+{
     std::string_view name;
     bool extended = false;
     std::uint8_t code = 0;
@@ -29,7 +31,8 @@ constexpr std::array<NamedKey, 25> kNamedKeys{{
     {"DEL", true, 83},
 }};
 
-struct WaitUnit {
+struct WaitUnit
+{
     std::string_view suffix;
     std::int64_t hundredths = 0;
 };
@@ -37,7 +40,10 @@ struct WaitUnit {
 // "cs" before "s", so that 150cs is not read as 150c seconds.
 constexpr std::array<WaitUnit, 3> kWaitUnits{{{"cs", 1}, {"s", 100}, {"m", 6000}}};
 
-bool is_space(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f'; }
+bool is_space(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f';
+}
 
 std::string failure(int line, std::string_view what, std::string_view token)
 {
@@ -91,8 +97,7 @@ bool parse_number(std::string_view text, std::int64_t& value)
 {
     const char* end = text.data() + text.size();
     auto [stop, error] = std::from_chars(text.data(), end, value);
-    return !text.empty() && text[0] != '-' && text[0] != '+' && error == std::errc{} &&
-           stop == end;
+    return !text.empty() && text[0] != '-' && text[0] != '+' && error == std::errc{} && stop == end;
 }
 
 bool parse_wait(std::string_view text, std::int64_t& hundredths)
@@ -161,8 +166,8 @@ KeyScript parse_key_script(std::string_view text)
             const Token& operand = tokens[++i];
             std::int64_t hundredths = 0;
             if (!parse_wait(operand.text, hundredths)) {
-                script.error = failure(operand.line, "WAIT takes a time like 90s, 25m or 150cs:",
-                                       operand.text);
+                script.error = failure(operand.line,
+                                       "WAIT takes a time like 90s, 25m or 150cs:", operand.text);
             }
             script.items.push_back(KeyScriptItem{KeyScriptAction::wait, 0, hundredths, {}});
         } else if (token.text == "SNAP") {

@@ -19,16 +19,23 @@
 
 namespace verimont::platform {
 
-enum class KeyScriptAction { key, wait, snap };
-
-struct KeyScriptItem {
-    KeyScriptAction action = KeyScriptAction::key;
-    std::uint8_t byte = 0;                // key: the byte delivered
-    std::int64_t wait_hundredths = 0;     // wait: how long
-    std::string snap_name;                // snap: the snapshot's name
+enum class KeyScriptAction
+{
+    key,
+    wait,
+    snap
 };
 
-struct KeyScript {
+struct KeyScriptItem
+{
+    KeyScriptAction action = KeyScriptAction::key;
+    std::uint8_t byte = 0;             // key: the byte delivered
+    std::int64_t wait_hundredths = 0;  // wait: how long
+    std::string snap_name;             // snap: the snapshot's name
+};
+
+struct KeyScript
+{
     std::vector<KeyScriptItem> items;
     // Empty when the script is right; otherwise "LINE: what is wrong `TOKEN`".
     std::string error;

@@ -17,14 +17,14 @@ std::optional<std::uint8_t> KeyScriptSource::next_byte()
     while (next_ < items_.size()) {
         const KeyScriptItem& item = items_[next_++];
         switch (item.action) {
-        case KeyScriptAction::key:
-            return item.byte;
-        case KeyScriptAction::wait:
-            wait(item.wait_hundredths);
-            break;
-        case KeyScriptAction::snap:
-            take_snapshot_(item.snap_name);
-            break;
+            case KeyScriptAction::key:
+                return item.byte;
+            case KeyScriptAction::wait:
+                wait(item.wait_hundredths);
+                break;
+            case KeyScriptAction::snap:
+                take_snapshot_(item.snap_name);
+                break;
         }
     }
     return std::nullopt;

@@ -12,8 +12,9 @@
 
 namespace verimont::platform {
 
-class KeyScriptSource : public ConsoleSource {
-public:
+class KeyScriptSource : public ConsoleSource
+{
+  public:
     // Writes the snapshot that a SNAP names.
     using TakeSnapshot = std::function<void(const std::string& name)>;
 
@@ -23,7 +24,7 @@ public:
 
     std::optional<std::uint8_t> next_byte() override;
 
-private:
+  private:
     void wait(std::int64_t hundredths);
 
     std::vector<KeyScriptItem> items_;

@@ -11,7 +11,10 @@
 namespace verimont::platform {
 namespace {
 
-void note(const std::string& text) { std::fprintf(stderr, "verimont: %s\n", text.c_str()); }
+void note(const std::string& text)
+{
+    std::fprintf(stderr, "verimont: %s\n", text.c_str());
+}
 
 const WindowFrontEnd* find_front_end(std::string_view name)
 {

@@ -22,8 +22,9 @@ namespace verimont::platform {
 // The exit status when scripted or redirected input ran out.
 inline constexpr int kInputRanOutExitStatus = 3;
 
-class Session {
-public:
+class Session
+{
+  public:
     // nullptr, with `error` set, when the command line asks for what cannot
     // be: a key script that does not parse, a front-end that is not built,
     // a trace folder that cannot be written.
@@ -43,7 +44,7 @@ public:
     // the status.
     int finish(int status, bool input_ran_out);
 
-private:
+  private:
     explicit Session(const Options& options);
     std::string open_front_end();
     std::string open_key_source();

@@ -29,9 +29,15 @@ Trace::Trace(std::filesystem::path folder, const Display& display)
     }
 }
 
-void Trace::before_key_read() { snapshot(); }
+void Trace::before_key_read()
+{
+    snapshot();
+}
 
-void Trace::before_mode_set() { snapshot(); }
+void Trace::before_mode_set()
+{
+    snapshot();
+}
 
 void Trace::event(std::string_view line)
 {

@@ -13,8 +13,9 @@
 
 namespace verimont::platform {
 
-class Trace : public Observer {
-public:
+class Trace : public Observer
+{
+  public:
     // Creates the folder when it does not exist; `display` must outlive the trace.
     Trace(std::filesystem::path folder, const Display& display);
 
@@ -26,7 +27,7 @@ public:
     void before_mode_set() override;
     void event(std::string_view line) override;
 
-private:
+  private:
     void snapshot();
 
     std::filesystem::path folder_;

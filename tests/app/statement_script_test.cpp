@@ -45,8 +45,9 @@ TEST(StatementLine, BlankAndCommentLinesHoldNothing)
 
 TEST(StatementScript, ChecksEveryLineBeforeAnythingRuns)
 {
-    struct Case {
-        std::string_view text;
+    struct Case
+    {
+        std::string text;
         std::string_view error;
     };
     const Case cases[] = {
@@ -87,7 +88,8 @@ TEST(StatementScript, StatementsKeepTheirLinesAndArguments)
         ".result\n"
         ".string 1 \"\"X\",\"Y\"\"\n"
         ".dump out/screen\n"
-        "SETSTR \"" + std::string(149, 'A') + "\"\n");
+        "SETSTR \"" +
+        std::string(149, 'A') + "\"\n");
     ASSERT_EQ(script.error, "");
     ASSERT_EQ(script.statements.size(), 6U);
     const Statement& declare = script.statements[0];

@@ -9,14 +9,20 @@
 namespace verimont::platform {
 namespace {
 
-CommandLine parse(std::vector<std::string_view> words) { return parse_command_line(words); }
+CommandLine parse(std::vector<std::string_view> words)
+{
+    return parse_command_line(words);
+}
 
-struct ErrorCase {
+struct ErrorCase
+{
     std::vector<std::string_view> words;
     std::string_view error_part;  // a piece of the expected message
 };
 
-class CommandLineErrors : public ::testing::TestWithParam<ErrorCase> {};
+class CommandLineErrors : public ::testing::TestWithParam<ErrorCase>
+{
+};
 
 TEST_P(CommandLineErrors, NameWhatIsWrong)
 {
@@ -32,8 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{{"-x"}, "unknown option -x"},
         ErrorCase{{"--video=tv"}, "--video takes auto, sdl or none"},
         ErrorCase{{"--video"}, "--video needs a value"},
-        ErrorCase{{"--keys"}, "--keys needs a value"},
-        ErrorCase{{"--keys="}, "missing"},
+        ErrorCase{{"--keys"}, "--keys needs a value"}, ErrorCase{{"--keys="}, "missing"},
         ErrorCase{{"--help=yes"}, "--help takes no value"},
         ErrorCase{{"--clock=fast"}, "--clock takes real or virtual"},
         ErrorCase{{"--clock=real@1988-01-05T15:04:05"}, "--clock takes real or virtual"},
@@ -42,12 +47,10 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{{"--clock=virtual@1988-01-05T24:00:00"}, "YYYY-MM-DDTHH:MM:SS"},
         ErrorCase{{"--clock=virtual@1988-1-5T10:00:00"}, "YYYY-MM-DDTHH:MM:SS"},
         ErrorCase{{"--clock=virtual1988-01-05T10:00:00"}, "YYYY-MM-DDTHH:MM:SS"},
-        ErrorCase{{"--drive=B"}, "--drive=L=DIR"},
-        ErrorCase{{"--drive=1=pics"}, "--drive=L=DIR"},
+        ErrorCase{{"--drive=B"}, "--drive=L=DIR"}, ErrorCase{{"--drive=1=pics"}, "--drive=L=DIR"},
         ErrorCase{{"--drive=BB=pics"}, "--drive=L=DIR"},
         ErrorCase{{"--scale=0"}, "--scale takes a whole number from 1 to 8"},
-        ErrorCase{{"--scale=9"}, "from 1 to 8"},
-        ErrorCase{{"--scale=2x"}, "from 1 to 8"},
+        ErrorCase{{"--scale=9"}, "from 1 to 8"}, ErrorCase{{"--scale=2x"}, "from 1 to 8"},
         ErrorCase{{"data/LONGERNAME"}, "'LONGERNAME' is longer than 8 characters"},
         ErrorCase{{"KW52", "KW53"}, "only one BASENAME"}));
 
@@ -101,7 +104,8 @@ TEST(CommandLine, BaseNameFolderServesEveryUnmappedDrive)
 
 TEST(CommandLine, BaseNameShapes)
 {
-    struct Case {
+    struct Case
+    {
         std::string_view word;
         std::string_view base_name;
         std::string_view folder;
@@ -126,7 +130,7 @@ TEST(CommandLine, VirtualClockStartsWhereAsked)
 {
     CommandLine line = parse({"--clock=virtual@2000-02-29T23:59:58"});
     ASSERT_EQ(line.error, "");
-    const LocalDateTime& start = line.options.clock_start;
+    const DateTime& start = line.options.clock_start;
     EXPECT_EQ(start.date.year, 2000);
     EXPECT_EQ(start.date.month, 2);
     EXPECT_EQ(start.date.day, 29);

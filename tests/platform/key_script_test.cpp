@@ -20,15 +20,15 @@ std::vector<std::string> steps(std::string_view text)
     std::vector<std::string> result;
     for (const KeyScriptItem& item : script.items) {
         switch (item.action) {
-        case KeyScriptAction::key:
-            result.push_back(std::to_string(item.byte));
-            break;
-        case KeyScriptAction::wait:
-            result.push_back("W" + std::to_string(item.wait_hundredths));
-            break;
-        case KeyScriptAction::snap:
-            result.push_back("S" + item.snap_name);
-            break;
+            case KeyScriptAction::key:
+                result.push_back(std::to_string(item.byte));
+                break;
+            case KeyScriptAction::wait:
+                result.push_back("W" + std::to_string(item.wait_hundredths));
+                break;
+            case KeyScriptAction::snap:
+                result.push_back("S" + item.snap_name);
+                break;
         }
     }
     return result;
@@ -38,22 +38,43 @@ using Steps = std::vector<std::string>;
 
 TEST(KeyScript, EveryKeyTokenGivesItsBytes)
 {
-    struct Case {
+    struct Case
+    {
         std::string_view token;
         Steps bytes;
     };
     const Case cases[] = {
-        {"ENTER", {"13"}},       {"SPACE", {"32"}},       {"BS", {"8"}},
-        {"ESC", {"27"}},         {"TAB", {"9"}},          {"F1", {"0", "59"}},
-        {"F2", {"0", "60"}},     {"F3", {"0", "61"}},     {"F4", {"0", "62"}},
-        {"F5", {"0", "63"}},     {"F6", {"0", "64"}},     {"F7", {"0", "65"}},
-        {"F8", {"0", "66"}},     {"F9", {"0", "67"}},     {"F10", {"0", "68"}},
-        {"PGUP", {"0", "73"}},   {"PGDN", {"0", "81"}},   {"HOME", {"0", "71"}},
-        {"END", {"0", "79"}},    {"UP", {"0", "72"}},     {"DOWN", {"0", "80"}},
-        {"LEFT", {"0", "75"}},   {"RIGHT", {"0", "77"}},  {"INS", {"0", "82"}},
-        {"DEL", {"0", "83"}},    {"0", {"0"}},            {"255", {"255"}},
-        {"007", {"7"}},          {"\"Ab 1\"", {"65", "98", "32", "49"}},
-        {"\"\"", {}},            {"\"#x\"", {"35", "120"}},
+        {"ENTER", {"13"}},
+        {"SPACE", {"32"}},
+        {"BS", {"8"}},
+        {"ESC", {"27"}},
+        {"TAB", {"9"}},
+        {"F1", {"0", "59"}},
+        {"F2", {"0", "60"}},
+        {"F3", {"0", "61"}},
+        {"F4", {"0", "62"}},
+        {"F5", {"0", "63"}},
+        {"F6", {"0", "64"}},
+        {"F7", {"0", "65"}},
+        {"F8", {"0", "66"}},
+        {"F9", {"0", "67"}},
+        {"F10", {"0", "68"}},
+        {"PGUP", {"0", "73"}},
+        {"PGDN", {"0", "81"}},
+        {"HOME", {"0", "71"}},
+        {"END", {"0", "79"}},
+        {"UP", {"0", "72"}},
+        {"DOWN", {"0", "80"}},
+        {"LEFT", {"0", "75"}},
+        {"RIGHT", {"0", "77"}},
+        {"INS", {"0", "82"}},
+        {"DEL", {"0", "83"}},
+        {"0", {"0"}},
+        {"255", {"255"}},
+        {"007", {"7"}},
+        {"\"Ab 1\"", {"65", "98", "32", "49"}},
+        {"\"\"", {}},
+        {"\"#x\"", {"35", "120"}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(steps(c.token), c.bytes) << c.token;
@@ -76,7 +97,8 @@ TEST(KeyScript, CommentsAndBlankLinesGiveNothing)
 
 TEST(KeyScript, ErrorsNameTheLineAndTheToken)
 {
-    struct Case {
+    struct Case
+    {
         std::string_view text;
         std::string_view error;
     };
@@ -104,8 +126,9 @@ TEST(KeyScript, ErrorsNameTheLineAndTheToken)
 
 TEST(KeyScript, FileErrorsNameTheFile)
 {
-    std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                   ("verimont_key_script_" + std::to_string(std::random_device{}()));
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() /
+        ("verimont_key_script_" + std::to_string(std::random_device{}()));
     std::filesystem::create_directories(folder);
     std::filesystem::path file = folder / "keys.txt";
     std::ofstream(file) << "ENTER\nF4 NOKEY\n";
