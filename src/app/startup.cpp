@@ -1,0 +1,55 @@
+#include "app/startup.h"
+
+#include <cstdlib>
+
+#include "frames/frames.h"
+#include "runtime/operands.h"
+#include "screen/configuration.h"
+#include "screen/key_source.h"
+#include "screen/printer.h"
+#include "screen/screen_operations.h"
+
+namespace verimont::app {
+
+namespace {
+
+constexpr std::int16_t kF10Code = 68;
+constexpr std::int16_t kF4Code = 62;
+constexpr int kTextVideoMode = 3;
+constexpr int kLineCursor = 7;
+
+}  // namespace
+
+void start_up(runtime::Runtime& rt)
+{
+    const platform::FileHandle record_file = screen::open_configuration(rt);
+    frames::open_frame_files(rt);
+    rt.input_cursor_end_line = kLineCursor;
+    screen::set_cursor_lines(rt, screen::kHiddenCursorStart, screen::kHiddenCursorEnd);
+    screen::clear_whole_screen(rt);
+    screen::load_configuration(rt, record_file);
+
+    rt.screen_mode = 'T';
+    rt.pool.used = 0;
+    rt.symbols.used = 0;
+
+    runtime::load_operands(rt, "F10,QUIT");
+    screen::bind_key(rt, screen::kF10Slot, kF10Code);
+    runtime::load_operands(rt, "F4,NXTSEC");
+    screen::bind_key(rt, screen::kF4Slot, kF4Code);
+}
+
+void shut_down(runtime::Runtime& rt, const char* exit_operand_text)
+{
+    rt.pc.set_video_mode(kTextVideoMode);
+    screen::set_cursor_lines(rt, kLineCursor, kLineCursor);
+    frames::close_frame_files(rt);
+    screen::close_print_stream(rt);
+    runtime::load_operands(rt, exit_operand_text);
+    rt.pc.exit_program(runtime::operand_value(rt, 0));
+    // The compiler cannot see through the virtual call that exit_program
+    // never returns; a platform whose did would stop here.
+    std::abort();
+}
+
+}  // namespace verimont::app
