@@ -1,0 +1,28 @@
+// The frame file and index built from a FrameSource, and a FrameSource read
+// back from the two files, such that building it gives both files again byte
+// for byte.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "frametool/frame_source.h"
+
+namespace verimont::frametool {
+
+struct FrameFiles {
+    std::string frame_file;  // .FRM
+    std::string index_file;  // .IND
+};
+
+// Throws authoring::SourceError (naming `source_name`) for a source whose
+// files cannot be written: an offset past seven digits, too few records.
+FrameFiles build_frame_files(const FrameSource& frames, std::string_view source_name);
+
+// Every index record that points at the start of a text in the frame file is
+// written as that frame; records in another layout, or pointing elsewhere
+// (inside another text, past the end), are kept as they stand. Throws
+// std::runtime_error for an index of more records than frame numbers go to.
+FrameSource dump_frame_files(const FrameFiles& files, char terminator);
+
+}  // namespace verimont::frametool

@@ -1,0 +1,117 @@
+// frametool: builds the frame file and index from a readable source, and
+// writes the source of a frame file and index.
+//
+//   frametool build SOURCE BASENAME                  writes BASENAME.FRM and BASENAME.IND
+//   frametool dump BASENAME [SOURCE] [--terminator=C]
+//
+// dump needs the frame terminator: --terminator=C (a character, or an escape
+// such as \x1A), else the last byte of BASENAME.CFG.
+#include <exception>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "authoring/source_file.h"
+#include "authoring/text_escapes.h"
+#include "frametool/frame_files.h"
+#include "frametool/frame_source.h"
+#include "screen/configuration_record.h"
+
+namespace {
+
+using namespace verimont;
+
+constexpr int kUsageStatus = 64;
+constexpr std::string_view kTerminatorOption = "--terminator=";
+
+int usage()
+{
+    std::cerr << "usage: frametool build SOURCE BASENAME\n"
+                 "       frametool dump BASENAME [SOURCE] [--terminator=C]\n";
+    return kUsageStatus;
+}
+
+std::filesystem::path with_extension(std::string_view base_name, std::string_view extension)
+{
+    return std::string(base_name) + std::string(extension);
+}
+
+char terminator_of(std::string_view base_name, std::optional<std::string_view> option)
+{
+    if (option) {
+        const std::string bytes = authoring::unescape_bytes(*option);
+        if (bytes.size() != 1) {
+            throw std::runtime_error("--terminator takes one character");
+        }
+        return bytes[0];
+    }
+    const std::string record = authoring::read_whole_file(with_extension(base_name, ".CFG"));
+    if (record.size() < screen::kConfigRecordBytes) {
+        throw std::runtime_error("the configuration record is too short to give the terminator");
+    }
+    return record[screen::kConfigRecordBytes - 1];
+}
+
+int build(std::string_view source_path, std::string_view base_name)
+{
+    const std::string source = authoring::read_whole_file(source_path);
+    const frametool::FrameFiles files = frametool::build_frame_files(
+        frametool::parse_frame_source(source, source_path), source_path);
+    authoring::write_whole_file(with_extension(base_name, ".FRM"), files.frame_file);
+    authoring::write_whole_file(with_extension(base_name, ".IND"), files.index_file);
+    return 0;
+}
+
+int dump(const std::vector<std::string_view>& words)
+{
+    std::optional<std::string_view> terminator_option;
+    std::vector<std::string_view> paths;
+    for (std::string_view word : words) {
+        if (word.starts_with(kTerminatorOption)) {
+            terminator_option = word.substr(kTerminatorOption.size());
+        } else {
+            paths.push_back(word);
+        }
+    }
+    if (paths.empty() || paths.size() > 2) {
+        return usage();
+    }
+    const std::string_view base_name = paths[0];
+    frametool::FrameFiles files;
+    files.frame_file = authoring::read_whole_file(with_extension(base_name, ".FRM"));
+    files.index_file = authoring::read_whole_file(with_extension(base_name, ".IND"));
+    const std::string source = frametool::format_frame_source(
+        frametool::dump_frame_files(files, terminator_of(base_name, terminator_option)));
+    if (paths.size() == 2) {
+        authoring::write_whole_file(paths[1], source);
+    } else {
+        std::cout << source;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const std::vector<std::string_view> words(argv + 1, argv + argc);
+    if (words.empty()) {
+        return usage();
+    }
+    try {
+        if (words[0] == "build" && words.size() == 3) {
+            return build(words[1], words[2]);
+        }
+        if (words[0] == "dump") {
+            return dump({words.begin() + 1, words.end()});
+        }
+    } catch (const std::exception& error) {
+        std::cerr << "frametool: " << error.what() << '\n';
+        return 1;
+    }
+    return usage();
+}
