@@ -69,16 +69,16 @@ std::int16_t frame_element(runtime::Runtime& rt, const char* reference)
             ++passed;
         }
     }
-    const auto element_end =
-        std::find(frame_file.buffer.begin() + start, frame_file.buffer.begin() + end,
-                  kElementDelimiter);
+    const auto element_end = std::find(frame_file.buffer.begin() + start,
+                                       frame_file.buffer.begin() + end, kElementDelimiter);
     *element_end = 0;
     return static_cast<std::int16_t>(start);
 }
 
 void GETFRM(runtime::Runtime& rt)
 {
-    const std::span<char> target = runtime::string_slot(rt, runtime::find_symbol(rt, runtime::operand_text(rt, 0)));
+    const std::span<char> target =
+        runtime::string_slot(rt, runtime::find_symbol(rt, runtime::operand_text(rt, 0)));
     const char* source = runtime::operand_text(rt, 1);
     int start = 0;
     if (source[0] == '[') {

@@ -65,8 +65,7 @@ std::int32_t load_frame(runtime::Runtime& rt, std::int32_t n)
 {
     const std::int32_t offset = frame_offset(rt, n);
     const platform::FileHandle frames = rt.frame_file.frame_handle;
-    if (offset == kNoFrame ||
-        rt.pc.seek_file(frames, offset, platform::SeekOrigin::start) < 0) {
+    if (offset == kNoFrame || rt.pc.seek_file(frames, offset, platform::SeekOrigin::start) < 0) {
         runtime::print_message(rt, "\nERROR, FRAME %ld NOT FOUND", static_cast<long>(n));
         return kNoFrame;
     }
@@ -87,8 +86,7 @@ std::int32_t load_frame(runtime::Runtime& rt, std::int32_t n)
 
 void close_frame_files(runtime::Runtime& rt)
 {
-    for (platform::FileHandle* file :
-         {&rt.frame_file.frame_handle, &rt.frame_file.index_handle}) {
+    for (platform::FileHandle* file : {&rt.frame_file.frame_handle, &rt.frame_file.index_handle}) {
         if (*file != platform::kNoFile) {
             rt.pc.close_file(*file);
             *file = platform::kNoFile;

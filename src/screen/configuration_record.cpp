@@ -44,22 +44,22 @@ RuntimeConfig decode_configuration(const ConfigRecord& record)
         const std::span<const std::uint8_t> bytes =
             std::span(record).subspan(field.offset, field.width);
         switch (field.encoding) {
-        case FieldEncoding::character:
-            config.*field.character = static_cast<char>(bytes[0]);
-            break;
-        case FieldEncoding::text: {
-            std::array<char, 4>& text = config.*field.text;
-            text = {};
-            for (int i = 0; i < field.width && bytes[i] != 0; ++i) {
-                text[i] = static_cast<char>(bytes[i]);
+            case FieldEncoding::character:
+                config.*field.character = static_cast<char>(bytes[0]);
+                break;
+            case FieldEncoding::text: {
+                std::array<char, 4>& text = config.*field.text;
+                text = {};
+                for (int i = 0; i < field.width && bytes[i] != 0; ++i) {
+                    text[i] = static_cast<char>(bytes[i]);
+                }
+                break;
             }
-            break;
-        }
-        case FieldEncoding::number:
-            config.*field.number = decode_number_field(bytes.first<kNumberFieldBytes>());
-            break;
-        case FieldEncoding::unused:
-            break;
+            case FieldEncoding::number:
+                config.*field.number = decode_number_field(bytes.first<kNumberFieldBytes>());
+                break;
+            case FieldEncoding::unused:
+                break;
         }
     }
     return config;

@@ -15,14 +15,16 @@ namespace verimont::screen {
 inline constexpr int kConfigRecordBytes = 51;
 inline constexpr int kNumberFieldBytes = 3;
 
-enum class FieldEncoding {
+enum class FieldEncoding
+{
     character,  // one byte, taken as a character (case matters)
     text,       // characters, cut at a zero byte
     number,     // three bytes of decimal text
     unused,     // bytes that nothing reads
 };
 
-struct ConfigField {
+struct ConfigField
+{
     std::string_view name;
     int offset = 0;
     int width = 0;
@@ -49,14 +51,12 @@ inline constexpr std::array<ConfigField, 20> kConfigFields{{
     {"unused_25", 25, 3, FieldEncoding::unused},
     {"escape_key_11", 28, 3, FieldEncoding::number, nullptr, nullptr,
      &RuntimeConfig::escape_key_11},
-    {"box_top_left", 31, 3, FieldEncoding::number, nullptr, nullptr,
-     &RuntimeConfig::box_top_left},
+    {"box_top_left", 31, 3, FieldEncoding::number, nullptr, nullptr, &RuntimeConfig::box_top_left},
     {"box_horizontal", 34, 3, FieldEncoding::number, nullptr, nullptr,
      &RuntimeConfig::box_horizontal},
     {"box_top_right", 37, 3, FieldEncoding::number, nullptr, nullptr,
      &RuntimeConfig::box_top_right},
-    {"box_vertical", 40, 3, FieldEncoding::number, nullptr, nullptr,
-     &RuntimeConfig::box_vertical},
+    {"box_vertical", 40, 3, FieldEncoding::number, nullptr, nullptr, &RuntimeConfig::box_vertical},
     {"box_bottom_left", 43, 3, FieldEncoding::number, nullptr, nullptr,
      &RuntimeConfig::box_bottom_left},
     {"box_bottom_right", 46, 3, FieldEncoding::number, nullptr, nullptr,

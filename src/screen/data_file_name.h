@@ -13,7 +13,8 @@ namespace verimont::screen {
 // most 4 characters (".CFG", ".FRM", a full stop and three characters).
 inline constexpr int kDataFileNameBytes = runtime::kBaseNameBytes + 4;
 
-struct DataFileName {
+struct DataFileName
+{
     std::array<char, kDataFileNameBytes> text{};
     const char* c_str() const { return text.data(); }
 };

@@ -16,8 +16,9 @@ const std::string kDistinctRecord = std::string("C") + "SIXCHR" + "LPT" + "050" 
                                     "^" + "L" + "x" + "073" + "yyy" + "081" + "201" + "205" +
                                     "187" + "186" + "200" + "188" + "N" + "~";
 
-class ConfigurationTest : public ::testing::Test {
-protected:
+class ConfigurationTest : public ::testing::Test
+{
+  protected:
     void SetUp() override { std::strcpy(machine.rt().base_name.data(), "KW52"); }
 
     const RuntimeConfig& load(const std::string& record_file)
@@ -72,14 +73,26 @@ TEST_F(ConfigurationTest, CharacterFieldsKeepTheirCase)
 
 TEST(NumberField, DecodesLikeTheDecimalConversionOverThreeCharacters)
 {
-    struct Case {
+    struct Case
+    {
         std::string bytes;
         std::int16_t value;
     };
     const Case cases[] = {
-        {" 13", 13}, {"013", 13}, {"13 ", 13}, {"   ", 0},  {"-5 ", -5},
-        {"+7x", 7},  {"\t12", 12}, {"abc", 0},  {"999", 999}, {"-99", -99},
-        {std::string("1\0" "2", 3), 1},  // a zero byte ends the text
+        {" 13", 13},
+        {"013", 13},
+        {"13 ", 13},
+        {"   ", 0},
+        {"-5 ", -5},
+        {"+7x", 7},
+        {"\t12", 12},
+        {"abc", 0},
+        {"999", 999},
+        {"-99", -99},
+        {std::string("1\0"
+                     "2",
+                     3),
+         1},  // a zero byte ends the text
     };
     for (const Case& c : cases) {
         std::array<std::uint8_t, kNumberFieldBytes> bytes{};

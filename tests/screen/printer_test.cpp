@@ -20,8 +20,9 @@ std::string record_with_target(const std::string& target)
     return record;
 }
 
-class PrintStreamTest : public ::testing::Test {
-protected:
+class PrintStreamTest : public ::testing::Test
+{
+  protected:
     void SetUp() override { std::strcpy(machine.rt().base_name.data(), "KW52"); }
 
     void load(const std::string& target)
@@ -30,10 +31,7 @@ protected:
         load_configuration(machine.rt(), open_configuration(machine.rt()));
     }
 
-    bool exists(const char* name) const
-    {
-        return std::filesystem::exists(machine.folder() / name);
-    }
+    bool exists(const char* name) const { return std::filesystem::exists(machine.folder() / name); }
 
     testing::Machine machine;
 };

@@ -11,8 +11,9 @@
 namespace verimont::authoring {
 
 // "FILE:LINE: message" (a line of 0 names the file alone).
-class SourceError : public std::runtime_error {
-public:
+class SourceError : public std::runtime_error
+{
+  public:
     SourceError(std::string_view file, int line, std::string_view message);
 };
 

@@ -25,25 +25,25 @@ int hex_value(char c)
 void append_escape(std::string& out, unsigned char byte)
 {
     switch (byte) {
-    case '\\':
-        out += "\\\\";
-        return;
-    case '"':
-        out += "\\\"";
-        return;
-    case '\r':
-        out += "\\r";
-        return;
-    case '\n':
-        out += "\\n";
-        return;
-    case '\t':
-        out += "\\t";
-        return;
-    default:
-        out += "\\x";
-        out += kHexDigits[byte >> 4];
-        out += kHexDigits[byte & 0xF];
+        case '\\':
+            out += "\\\\";
+            return;
+        case '"':
+            out += "\\\"";
+            return;
+        case '\r':
+            out += "\\r";
+            return;
+        case '\n':
+            out += "\\n";
+            return;
+        case '\t':
+            out += "\\t";
+            return;
+        default:
+            out += "\\x";
+            out += kHexDigits[byte >> 4];
+            out += kHexDigits[byte & 0xF];
     }
 }
 
@@ -61,27 +61,27 @@ char read_escape(std::string_view text, std::size_t& i)
     const char kind = text[i + 1];
     i += 2;
     switch (kind) {
-    case '\\':
-        return '\\';
-    case '"':
-        return '"';
-    case 'r':
-        return '\r';
-    case 'n':
-        return '\n';
-    case 't':
-        return '\t';
-    case 'x': {
-        const int high = i < text.size() ? hex_value(text[i]) : -1;
-        const int low = i + 1 < text.size() ? hex_value(text[i + 1]) : -1;
-        if (high < 0 || low < 0) {
-            throw std::invalid_argument("\\x needs two hex digits");
+        case '\\':
+            return '\\';
+        case '"':
+            return '"';
+        case 'r':
+            return '\r';
+        case 'n':
+            return '\n';
+        case 't':
+            return '\t';
+        case 'x': {
+            const int high = i < text.size() ? hex_value(text[i]) : -1;
+            const int low = i + 1 < text.size() ? hex_value(text[i + 1]) : -1;
+            if (high < 0 || low < 0) {
+                throw std::invalid_argument("\\x needs two hex digits");
+            }
+            i += 2;
+            return static_cast<char>(high * 16 + low);
         }
-        i += 2;
-        return static_cast<char>(high * 16 + low);
-    }
-    default:
-        throw std::invalid_argument(std::string("unknown escape \\") + kind);
+        default:
+            throw std::invalid_argument(std::string("unknown escape \\") + kind);
     }
 }
 

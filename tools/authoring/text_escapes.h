@@ -11,7 +11,8 @@
 
 namespace verimont::authoring {
 
-enum class EscapeStyle {
+enum class EscapeStyle
+{
     quoted,  // inside "...": the double quote is escaped too
     line,    // a whole line: a blank at its end is escaped so editors keep it
 };

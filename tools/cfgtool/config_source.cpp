@@ -168,7 +168,8 @@ std::string dump_record(std::string_view record_file)
                                                    std::to_string(value));
     }
     if (record_file.size() > kConfigRecordBytes) {
-        source += field_line(kTrailingName, authoring::quote_bytes(record_file.substr(kConfigRecordBytes)));
+        source += field_line(kTrailingName,
+                             authoring::quote_bytes(record_file.substr(kConfigRecordBytes)));
     }
     return source;
 }

@@ -27,7 +27,8 @@ std::string index_record(std::int32_t value, IndexAlign align, std::string_view 
                          : align == IndexAlign::left ? "%-7d"
                          : value < 0                 ? "-%06d"
                                                      : "%07d";
-    std::snprintf(text.data(), text.size(), format, align == IndexAlign::zero && value < 0 ? -value : value);
+    std::snprintf(text.data(), text.size(), format,
+                  align == IndexAlign::zero && value < 0 ? -value : value);
     return std::string(text.data(), kOffsetBytes) + std::string(end);
 }
 
@@ -144,8 +145,8 @@ FrameSource dump_frame_files(const FrameFiles& files, char terminator)
     std::map<std::int32_t, std::vector<std::int32_t>> texts;
     for (std::size_t n = 0; n < record_count; ++n) {
         const auto number = static_cast<std::int32_t>(n);
-        const bool regular = index_record(values[n], frames.index_align, frames.index_end) ==
-                             records[n];
+        const bool regular =
+            index_record(values[n], frames.index_align, frames.index_end) == records[n];
         if (regular && values[n] == kNoFrame) {
             continue;
         }
@@ -168,7 +169,8 @@ FrameSource dump_frame_files(const FrameFiles& files, char terminator)
             continue;
         }
         if (start > covered) {
-            frames.items.emplace_back(FillerBytes{std::string(frame_file.substr(covered, start - covered))});
+            frames.items.emplace_back(
+                FillerBytes{std::string(frame_file.substr(covered, start - covered))});
         }
         const std::size_t end = frame_file.find(terminator, start);
         FrameText frame;

@@ -10,7 +10,8 @@
 
 namespace verimont::frametool {
 
-struct FrameFiles {
+struct FrameFiles
+{
     std::string frame_file;  // .FRM
     std::string index_file;  // .IND
 };

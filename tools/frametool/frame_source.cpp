@@ -68,8 +68,9 @@ IndexAlign parse_align(std::string_view word)
     throw std::invalid_argument("index-align is right, left or zero");
 }
 
-class Parser {
-public:
+class Parser
+{
+  public:
     explicit Parser(std::string_view source_name) : source_name_(source_name) {}
 
     void line(int number, std::string_view text)
@@ -98,7 +99,7 @@ public:
         throw authoring::SourceError(source_name_, line_, message);
     }
 
-private:
+  private:
     void text_line(std::string_view escaped)
     {
         if (open_frame_ == nullptr) {
@@ -204,12 +205,12 @@ private:
 std::string align_name(IndexAlign align)
 {
     switch (align) {
-    case IndexAlign::left:
-        return "left";
-    case IndexAlign::zero:
-        return "zero";
-    case IndexAlign::right:
-        break;
+        case IndexAlign::left:
+            return "left";
+        case IndexAlign::zero:
+            return "zero";
+        case IndexAlign::right:
+            break;
     }
     return "right";
 }

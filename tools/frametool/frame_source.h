@@ -34,22 +34,30 @@ namespace verimont::frametool {
 // Frame numbers go from 0 to this (what a numeric literal of the script can name).
 inline constexpr std::int32_t kLargestFrameNumber = 32767;
 
-enum class IndexAlign { right, left, zero };
+enum class IndexAlign
+{
+    right,
+    left,
+    zero
+};
 
-struct FrameText {
+struct FrameText
+{
     std::vector<std::int32_t> numbers;
     std::string text;
     bool terminated = true;
     int line = 0;  // where the source declares it (0: not from a source)
 };
 
-struct FillerBytes {
+struct FillerBytes
+{
     std::string bytes;
 };
 
 using FrameItem = std::variant<FrameText, FillerBytes>;
 
-struct FrameSource {
+struct FrameSource
+{
     char terminator = 0;
     IndexAlign index_align = IndexAlign::right;
     std::string index_end = "\r\n";
