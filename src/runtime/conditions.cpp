@@ -8,9 +8,9 @@
 // condition without any comparison gives 0 too.
 #include "runtime/conditions.h"
 
-#include <algorithm>
 #include <array>
 #include <cstring>
+#include <string_view>
 
 #include "runtime/operands.h"
 #include "runtime/variables.h"
@@ -18,9 +18,9 @@
 namespace verimont::runtime {
 namespace {
 
-// Each side of a text comparison is a working text of 80 bytes; a longer
-// text is compared on its first 79 characters.
-constexpr std::size_t kSideBytes = 80;
+// Each side of a text comparison counts as a working text of 80 bytes: a
+// longer text is compared on its first 79 characters.
+constexpr std::size_t kSideCharacters = 79;
 
 enum class SideKind
 {
@@ -32,42 +32,38 @@ struct Side
 {
     SideKind kind = SideKind::number;
     std::int32_t number = 0;
-    std::array<char, kSideBytes> text{};
+    std::string_view text;  // in the operand buffer or a variable's slot
 };
 
-void copy_text(Side& side, const char* text, std::size_t length)
+Side text_side(std::string_view text)
 {
-    side.kind = SideKind::text;
-    length = std::min(length, kSideBytes - 1);
-    std::memcpy(side.text.data(), text, length);
-    side.text[length] = '\0';
+    return Side{.kind = SideKind::text, .text = text.substr(0, kSideCharacters)};
+}
+
+Side number_side(std::int32_t number)
+{
+    return Side{.kind = SideKind::number, .number = number, .text = {}};
 }
 
 // A quoted literal (the characters between the operand's first and last
 // character, the operand left unchanged), a variable (by its kind; a missing
 // one counts as the number 0), or a number.
-void evaluate_side(Runtime& rt, int n, Side& side)
+Side evaluate_side(Runtime& rt, int n)
 {
-    const char* operand = operand_text(rt, n);
-    if (operand[0] == '"') {
-        const std::size_t length = std::strlen(operand);
-        copy_text(side, operand + 1, length >= 2 ? length - 2 : 0);
-        return;
+    const std::string_view operand = operand_text(rt, n);
+    if (operand.starts_with('"')) {
+        return text_side(operand.size() >= 2 ? operand.substr(1, operand.size() - 2) : "");
     }
-    if (static_cast<unsigned char>(operand[0]) > static_cast<unsigned char>('9')) {
-        const std::int16_t index = find_symbol(rt, operand);
+    if (!operand.empty() &&
+        static_cast<unsigned char>(operand[0]) > static_cast<unsigned char>('9')) {
+        const std::int16_t index = find_symbol(rt, operand.data());
         const Symbol* entry = symbol_at(rt, index);
         if (entry != nullptr && entry->kind == 'S') {
-            const char* text = string_text(rt, index);
-            copy_text(side, text, std::strlen(text));
-        } else {
-            side.kind = SideKind::number;
-            side.number = numeric_value(rt, index);
+            return text_side(string_text(rt, index));
         }
-        return;
+        return number_side(numeric_value(rt, index));
     }
-    side.kind = SideKind::number;
-    side.number = decimal_to_int32(operand);
+    return number_side(decimal_to_int32(operand.data()));
 }
 
 enum class Operator
@@ -117,19 +113,17 @@ bool holds(Operator op, int order)
 // The comparison whose left side is operand n.
 bool compare(Runtime& rt, int n)
 {
-    Side left;
-    evaluate_side(rt, n, left);
+    const Side left = evaluate_side(rt, n);
     if (!operand_present(rt, n + 1) || !operand_present(rt, n + 2)) {
         return false;
     }
-    Side right;
-    evaluate_side(rt, n + 2, right);
+    const Side right = evaluate_side(rt, n + 2);
     if (left.kind != right.kind) {
         return false;
     }
     // Texts compare byte by byte as unsigned characters, a shorter text first.
     const int order = left.kind == SideKind::text
-                          ? std::strcmp(left.text.data(), right.text.data())
+                          ? left.text.compare(right.text)
                           : (left.number > right.number) - (left.number < right.number);
     return holds(operator_of(operand_text(rt, n + 1)), order);
 }

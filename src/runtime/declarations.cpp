@@ -28,8 +28,8 @@ std::int16_t element_count(Runtime& rt, int n)
     return decimal_to_int16(bracket + 1);
 }
 
-// Fills the next entry when the storage has room; a name longer than six
-// characters keeps its first six.
+// Fills the next entry when the storage has room. The name is NUL-padded
+// (find_symbol compares the whole field); a longer one keeps six characters.
 void add_entry(Runtime& rt, const char* name, const Symbol& fields)
 {
     SymbolTable& table = rt.symbols;

@@ -7,6 +7,8 @@
 // (variables); all three work on that buffer and the symbol table alone.
 #include "runtime/operands.h"
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "runtime/messages.h"
@@ -75,9 +77,17 @@ std::int16_t subscript_of(Runtime& rt, char* after)
     return static_cast<std::int16_t>(numeric_value(rt, find_symbol(rt, after)));
 }
 
-bool same_name(const Symbol& entry, const char* name)
+// A name as the entries hold it: its first six characters, NUL-padded, so
+// that a lookup compares whole fields.
+using NameKey = std::array<char, kSymbolNameBytes>;
+
+NameKey key_of(const char* name)
 {
-    return std::strncmp(entry.name.data(), name, kNameCharacters) == 0;
+    NameKey key{};
+    for (int i = 0; i < kNameCharacters && name[i] != '\0'; ++i) {
+        key[i] = name[i];
+    }
+    return key;
 }
 
 }  // namespace
@@ -149,52 +159,63 @@ std::int32_t operand_value(Runtime& rt, int n)
     return numeric_value(rt, find_symbol(rt, text));
 }
 
+std::string_view operand_string_view(Runtime& rt, int n)
+{
+    if (!operand_present(rt, n)) {
+        return "";
+    }
+    char* text = rt.operands.buffer.data() + rt.operands.starts[n];
+    if (text[0] != '"') {
+        return string_text(rt, find_symbol(rt, text));
+    }
+    // The last character is taken for the closing quote, whatever it is.
+    const std::size_t length = std::strlen(text);
+    text[length - 1] = '\0';
+    return std::string_view(text + 1, length > 1 ? length - 2 : 0);
+}
+
 void operand_string(Runtime& rt, int n, std::span<char> destination)
 {
     if (destination.empty()) {
         return;
     }
-    const char* source = "";
-    if (operand_present(rt, n)) {
-        char* text = rt.operands.buffer.data() + rt.operands.starts[n];
-        if (text[0] == '"') {
-            // The last character is taken for the closing quote, whatever it is.
-            text[std::strlen(text) - 1] = '\0';
-            source = text + 1;
-        } else {
-            source = string_text(rt, find_symbol(rt, text));
-        }
-    }
-    std::size_t length = std::strlen(source);
-    if (length > destination.size() - 1) {
-        length = destination.size() - 1;
-    }
-    std::memcpy(destination.data(), source, length);
+    const std::string_view text = operand_string_view(rt, n);
+    const std::size_t length = std::min(text.size(), destination.size() - 1);
+    std::memcpy(destination.data(), text.data(), length);
     destination[length] = '\0';
 }
 
 std::int16_t find_symbol(Runtime& rt, const char* reference)
 {
-    // A longer reference keeps its first 29 characters.
+    // The working copy; a longer reference keeps its first 29 characters.
     char name[kReferenceBytes] = {};
-    std::strncpy(name, reference, kReferenceBytes - 1);
+    char* bracket = nullptr;
+    for (int i = 0; i < kReferenceBytes - 1 && reference[i] != '\0'; ++i) {
+        name[i] = reference[i];
+        if (bracket == nullptr && name[i] == '[') {
+            bracket = &name[i];
+        }
+    }
     std::int16_t subscript = 0;
-    if (char* bracket = std::strchr(name, '['); bracket != nullptr) {
+    if (bracket != nullptr) {
         *bracket = '\0';
         subscript = subscript_of(rt, bracket + 1);
     }
+    // The first entry of that name. Every element of an array carries the
+    // array's name, so this is the entry that stepping over arrays by their
+    // element counts reaches, found without the chain of dependent loads.
+    const NameKey key = key_of(name);
     const SymbolTable& table = rt.symbols;
-    int index = 0;
-    while (index < table.used) {
+    for (int index = 0; index < table.used; ++index) {
         const Symbol& entry = table.entries[index];
-        if (same_name(entry, name)) {
+        if (entry.name[0] == key[0] &&
+            std::memcmp(entry.name.data(), key.data(), key.size()) == 0) {
             // The subscript is not checked against the array; one that leaves
             // the table denotes no entry.
             const int element = index + subscript;
             return element >= 0 && element < table.used ? static_cast<std::int16_t>(element)
                                                         : kAbsent;
         }
-        index += entry.count > 0 ? entry.count : 1;
     }
     print_message(rt, "%s ERROR, %s VARIABLE NOT FOUND\n", "", name);
     return kAbsent;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 #include "runtime/runtime.h"
 
@@ -25,6 +26,11 @@ std::int32_t operand_value(Runtime& rt, int n);
 // The text of operand n, a quoted literal or a string variable, copied into
 // `destination` with its NUL (cut to fit).
 void operand_string(Runtime& rt, int n, std::span<char> destination);
+
+// The same text in place, without a copy: in the operand buffer for a quoted
+// literal (whose last character is cut as above), in the variable's slot for
+// a string variable. Valid until the buffer or the slot changes.
+std::string_view operand_string_view(Runtime& rt, int n);
 
 // The symbol-table index that a variable reference (NAME, NAME[3], NAME[I])
 // denotes, or -1 after printing the not-found message.

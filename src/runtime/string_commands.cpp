@@ -8,6 +8,7 @@
 #include <array>
 #include <charconv>
 #include <cstring>
+#include <string_view>
 
 #include "runtime/messages.h"
 #include "runtime/operands.h"
@@ -16,8 +17,8 @@
 namespace verimont::runtime {
 namespace {
 
-// Working text of a SETSTR piece: at most 254 characters and the NUL.
-constexpr std::size_t kPieceBytes = 255;
+// A SETSTR piece holds at most 254 characters; a longer one is cut.
+constexpr std::size_t kPieceCharacters = 254;
 // Working text of a PUTSTR piece.
 constexpr std::size_t kPutPieceBytes = 256;
 // "-2147483648" and the NUL.
@@ -56,16 +57,15 @@ void SETSTR(Runtime& rt)
     std::size_t length = 0;
     for (int n = 1; operand_present(rt, n); ++n) {
         // Read when appended: a piece naming the target sees what was
-        // appended so far, then the slot's old contents up to a NUL.
-        std::array<char, kPieceBytes> piece{};
-        operand_string(rt, n, piece);
-        const std::size_t piece_length = std::strlen(piece.data());
-        if (length + piece_length > maximum) {
+        // appended so far, then the slot's old contents up to a NUL. The move
+        // copies as if through a working text, so such a piece is safe too.
+        const std::string_view piece = operand_string_view(rt, n).substr(0, kPieceCharacters);
+        if (length + piece.size() > maximum) {
             print_message(rt, "\nSETSTR ERROR, Exceeds maximum length, %s", operand_text(rt, 0));
             break;
         }
-        std::memcpy(slot.data() + length, piece.data(), piece_length);
-        length += piece_length;
+        std::memmove(slot.data() + length, piece.data(), piece.size());
+        length += piece.size();
     }
     slot[length] = '\0';
 }
