@@ -1,0 +1,100 @@
+// An emulated PC over the headless host with a virtual clock, its drives
+// and printer in a fresh temporary folder, and a recorder of what a trace
+// would see.
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/clocks.h"
+#include "platform/console_sources.h"
+#include "platform/emulated_pc.h"
+#include "platform/headless_host.h"
+
+namespace verimont::platform {
+
+class TemporaryFolder
+{
+  public:
+    TemporaryFolder()
+    {
+        std::random_device random;
+        path_ = std::filesystem::temp_directory_path() /
+                ("verimont-platform-" + std::to_string(random()) + std::to_string(random()));
+        std::filesystem::create_directories(path_);
+    }
+    ~TemporaryFolder()
+    {
+        std::error_code error;
+        std::filesystem::remove_all(path_, error);
+    }
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+
+  private:
+    std::filesystem::path path_;
+};
+
+inline std::string read_whole_file(const std::filesystem::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
+}
+
+inline void write_whole_file(const std::filesystem::path& path, std::string_view bytes)
+{
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// Records the observer calls as lines: "<key read>", "<mode set>", events.
+class Recorder : public Observer
+{
+  public:
+    void before_key_read() override { lines.emplace_back("<key read>"); }
+    void before_mode_set() override { lines.emplace_back("<mode set>"); }
+    void event(std::string_view line) override { lines.emplace_back(line); }
+
+    std::vector<std::string> lines;
+};
+
+struct PcFixture
+{
+    explicit PcFixture(StandardOutput output = StandardOutput::redirected)
+        : pc(host, clock, options(output))
+    {
+        pc.set_console_source(&console);
+        pc.set_observer(&recorder);
+    }
+
+    PcOptions options(StandardOutput output) const
+    {
+        PcOptions result;
+        result.drives = DriveMap(folder.path());
+        result.printer = {PrinterKind::file, folder.path() / "PRINTER.TXT"};
+        result.standard_output = output;
+        return result;
+    }
+
+    void write_text(std::string_view text)
+    {
+        pc.write_standard_output(text.data(), static_cast<int>(text.size()));
+    }
+
+    TemporaryFolder folder;
+    HeadlessHost host;
+    VirtualClock clock;
+    ByteQueueSource console;
+    Recorder recorder;
+    EmulatedPc pc;
+};
+
+}  // namespace verimont::platform
