@@ -1,0 +1,175 @@
+// The frame file and index's source: round trips, errors, and the sample
+// data set read back through the program's own frame reader.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "authoring/source_file.h"
+#include "frames/frames.h"
+#include "frametool/frame_files.h"
+#include "frametool/frame_source.h"
+#include "support/machine.h"
+
+namespace verimont::frametool {
+namespace {
+
+const std::string kSampleSource =
+    authoring::read_whole_file(std::string(VERIMONT_SAMPLE_SOURCES) + "/KW52.frames.txt");
+
+FrameFiles build(std::string_view source)
+{
+    return build_frame_files(parse_frame_source(source, "x.txt"), "x.txt");
+}
+
+void expect_round_trip(const FrameFiles& files, char terminator)
+{
+    const std::string source = format_frame_source(dump_frame_files(files, terminator));
+    const FrameFiles rebuilt = build(source);
+    EXPECT_EQ(rebuilt.frame_file, files.frame_file) << source;
+    EXPECT_EQ(rebuilt.index_file, files.index_file) << source;
+}
+
+TEST(Frametool, BuildsTextsWithTerminatorsAndAnIndexWithEmptyRecords)
+{
+    const FrameFiles files = build(
+        "terminator \"~\"\n"
+        "frame 2\n|AB\n|CD\nbytes \"\\r\\n\"\n"
+        "frame 0 3\n|x\\\\y\\x01\n");
+    EXPECT_EQ(files.frame_file, "AB\r\nCD~\r\nx\\y\x01~");
+    EXPECT_EQ(files.index_file, "      9\r\n     -1\r\n      0\r\n      9\r\n");
+}
+
+TEST(Frametool, TheSampleRoundTripsByteForByte)
+{
+    const FrameFiles files = build(kSampleSource);
+    expect_round_trip(files, '~');
+    EXPECT_EQ(build(format_frame_source(dump_frame_files(files, '~'))).index_file.size(), 803u * 9);
+}
+
+TEST(Frametool, UnusualFilesRoundTripByteForByte)
+{
+    struct Case
+    {
+        const char* what;
+        FrameFiles files;
+        char terminator;
+    };
+    const std::string all_bytes = [] {
+        std::string bytes;
+        for (int b = 0; b < 256; ++b) {
+            bytes += b == '~' ? 'x' : static_cast<char>(b);
+        }
+        return bytes;
+    }();
+    const Case cases[] = {
+        {"every byte but the terminator, lone CR and LF, trailing blanks",
+         {"lead~" + all_bytes + "~A\rB\nC\n\rD \r\n \r\n~", "      5\r\n    267\r\n"},
+         '~'},
+        {"a record inside another text, one at the terminator, one past the end",
+         {"HELLO~WORLD~", "      0\r\n      2\r\n      5\r\n     99\r\n      6\r\n"},
+         '~'},
+        {"zero-padded offsets, another record end, trailing -1 records, an index trailer",
+         {"A~B~", "0000002 \n-000001 \n0000000 \n-000001 \n\x1A"},
+         '~'},
+        {"mixed layouts and a malformed record",
+         {"A~B~", "      2\r\n2      \r\n  junk \r\n     -1\r\n"},
+         '~'},
+        {"a last text without its terminator", {"A~tail", "      2\r\n      0\r\n"}, '~'},
+        {"filler only and no index", {"just bytes", ""}, '~'},
+        {"a NUL terminator and line breaks",
+         {std::string("A\r\nB\0C\0", 7), "      0\r\n      5\r\n"},
+         '\0'},
+        {"CR as the terminator", {"A\rB\r\n", "      0\r\n      2\r\n"}, '\r'},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        expect_round_trip(c.files, c.terminator);
+    }
+}
+
+TEST(Frametool, DumpWritesFramesAsTextLines)
+{
+    const std::string source =
+        format_frame_source(dump_frame_files({"T1\r\nT2 ~\r\n", "      0\r\n"}, '~'));
+    EXPECT_NE(source.find("terminator \"~\"\nindex-align right\nindex-end \"\\r\\n\"\n"),
+              std::string::npos)
+        << source;
+    EXPECT_NE(source.find("\nframe 0\n|T1\n|T2\\x20\nbytes \"\\r\\n\"\n"), std::string::npos)
+        << source;
+}
+
+TEST(Frametool, ErrorsNameTheSourceAndLine)
+{
+    struct Case
+    {
+        std::string source;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"frame 1\n", "x.txt:1: the terminator must come before the frames"},
+        {"terminator \"~\"\n|text\n", "x.txt:2: a text line (\"|\") outside a frame"},
+        {"terminator \"~\"\nframe 1\n|a~b\n", "x.txt:3: the text holds the frame terminator"},
+        {"terminator \"~\"\nframe 1\n|ok\n\nframe 2 1\n",
+         "x.txt:5: frame 1 is given twice (first on line 2)"},
+        {"terminator \"~\"\nframe 1\nindex 1 \"      0\\r\\n\"\n",
+         "x.txt:3: frame 1 is given twice (first on line 2)"},
+        {"terminator \"~\"\nframe 40000\n",
+         "x.txt:2: expected a frame number from 0 to 32767, not \"40000\""},
+        {"terminator \"~\"\nframe\n", "x.txt:2: a frame needs its number"},
+        {"terminator \"~\"\nframe 1 unterminated\nbytes \"x\"\n",
+         "x.txt:3: the frame file ends with the unterminated frame before"},
+        {"terminator \"~~\"\n", "x.txt:1: expected exactly 1 bytes, not 2"},
+        {"terminator \"~\"\nindex-align middle\n", "x.txt:2: index-align is right, left or zero"},
+        {"terminator \"~\"\nindex 3 \"short\"\n", "x.txt:2: expected exactly 9 bytes, not 5"},
+        {"terminator \"~\"\nframe 1\n|bad \\x4\n", "x.txt:3: \\x needs two hex digits"},
+        {"terminator \"~\"\nbytes \"x\" y\n", "x.txt:2: unexpected \"y\""},
+        {"terminator \"~\"\nframes 1\n", "x.txt:2: unknown directive \"frames\""},
+        {"terminator \"\\r\"\nframe 1\n|a\n|b\n",
+         "x.txt:4: the line break holds the frame terminator"},
+        {"# nothing\n", "x.txt: the terminator is not given"},
+    };
+    for (const Case& c : cases) {
+        try {
+            build(c.source);
+            ADD_FAILURE() << "no error for\n" << c.source;
+        } catch (const authoring::SourceError& error) {
+            EXPECT_EQ(std::string(error.what()), c.error) << c.source;
+        }
+    }
+}
+
+TEST(Frametool, TooFewIndexRecordsIsAnError)
+{
+    try {
+        build("terminator \"~\"\nindex-records 2\nframe 5\n");
+        ADD_FAILURE() << "no error";
+    } catch (const authoring::SourceError& error) {
+        EXPECT_EQ(std::string(error.what()), "x.txt: index-records 2 leaves out frame 5");
+    }
+}
+
+TEST(Frametool, TheProgramReadsTheSampleFramesAsWritten)
+{
+    // Given the sample built by the tool, in the test machine's folder
+    const FrameFiles files = build(kSampleSource);
+    testing::Machine machine;
+    runtime::Runtime& rt = machine.rt();
+    std::strcpy(rt.base_name.data(), "KW52");
+    rt.config.frame_terminator = '~';
+    machine.write_file("KW52.FRM", files.frame_file);
+    machine.write_file("KW52.IND", files.index_file);
+    frames::open_frame_files(rt);
+
+    // When the main menu frame is loaded
+    ASSERT_EQ(frames::load_frame(rt, 799), 0);
+
+    // Then it holds the source's lines joined with CR LF
+    const std::string text = rt.frame_file.buffer.data();
+    EXPECT_TRUE(text.starts_with("^MAIN MENU^\r\n\r\n^1^  Practice mode")) << text;
+    EXPECT_TRUE(text.ends_with("\r\nType the number of your choice.")) << text;
+    EXPECT_EQ(frames::load_frame(rt, 800), -1);
+}
+
+}  // namespace
+}  // namespace verimont::frametool
