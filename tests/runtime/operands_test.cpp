@@ -160,6 +160,21 @@ TEST_F(OperandText, StringOfANumberLooksUpAVariable)
     EXPECT_EQ(output(), not_found("5"));
 }
 
+TEST_F(OperandText, StringViewPointsIntoTheBufferOrTheSlot)
+{
+    declare_strings("10,T");
+    set_text("T", "hello");
+    load_operands(rt, "\"ab\",T,");
+    const std::string_view literal = operand_string_view(rt, 0);
+    EXPECT_EQ(literal, "ab");
+    EXPECT_EQ(literal.data(), rt.operands.buffer.data() + 1);
+    const std::string_view variable = operand_string_view(rt, 1);
+    EXPECT_EQ(variable, "hello");
+    EXPECT_EQ(variable.data(), string_slot(rt, find_symbol(rt, "T")).data());
+    EXPECT_EQ(operand_string_view(rt, 3), "");  // absent
+    EXPECT_EQ(output(), "");
+}
+
 using FindSymbol = RuntimeTest;
 
 TEST_F(FindSymbol, SubscriptsCountFromTheFirstElement)
