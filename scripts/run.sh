@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# Builds everything and runs the program on the sample data. Extra arguments
-# go to the program before the base name (for example --video=none).
+# Builds everything and runs the statement runner's demonstration on the
+# sample data (data/sample/demo.run). Extra arguments go to the program
+# before the statement file (for example --video=none or --clock=virtual).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build build/release
-exec build/release/verimont "$@" --run=data/sample/demo.run
+# Piped on, the program's standard output counts as redirected, so what the
+# statements print shows here instead of on the emulated screen.
+build/release/verimont "$@" --run=data/sample/demo.run | cat

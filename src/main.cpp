@@ -23,9 +23,9 @@ namespace {
 
 using namespace verimont;
 
-int command_line_error(const std::string& error)
+int usage_error(const std::string& error)
 {
-    std::fprintf(stderr, "verimont: %s\n(verimont --help shows the command line)\n", error.c_str());
+    std::fprintf(stderr, "verimont: %s\n", error.c_str());
     return platform::kUsageExitStatus;
 }
 
@@ -74,7 +74,7 @@ int main(int argc, char** argv)
     std::vector<std::string_view> words(argv + 1, argv + argc);
     platform::CommandLine line = platform::parse_command_line(words);
     if (!line.error.empty()) {
-        return command_line_error(line.error);
+        return usage_error(line.error + "\n(verimont --help shows the command line)");
     }
     const platform::Options& options = line.options;
     if (options.help) {
@@ -89,13 +89,13 @@ int main(int argc, char** argv)
     if (options.run_file) {
         statements = app::load_statements(*options.run_file);
         if (!statements->error.empty()) {
-            return command_line_error(statements->error);
+            return usage_error(statements->error);
         }
     }
     std::string error;
     std::unique_ptr<platform::Session> session = platform::Session::open(options, error);
     if (!session) {
-        return command_line_error(error);
+        return usage_error(error);
     }
     return run(*session, options, statements);
 }

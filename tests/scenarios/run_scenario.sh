@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Runs one scenario: run_scenario.sh BINARY CASE_FOLDER OUTPUT_FOLDER
+#
+# The case folder holds:
+#   command          the arguments, on one line; @CASE@ stands for the case
+#                    folder, @OUT@ for the output folder (the working folder
+#                    of the run, emptied first, into which every other file
+#                    of the case folder is copied, so that a command names
+#                    them by their own names)
+#   stdin            (optional) the bytes of standard input; else /dev/null
+#   expected-status  the exit status
+#   expected-stdout  (optional) standard output, byte for byte
+#   expected-stderr  (optional) standard error, byte for byte
+#   expected/        (optional) files that the run must write into the
+#                    output folder, byte for byte (same relative paths)
+set -uo pipefail
+binary=$1
+case_dir=$2
+out=$3
+
+rm -rf "$out"
+mkdir -p "$out"
+find "$case_dir" -mindepth 1 -maxdepth 1 ! -name 'expected*' ! -name command ! -name stdin \
+  -exec cp -r {} "$out/" \;
+line=$(<"$case_dir/command")
+line=${line//@CASE@/$case_dir}
+line=${line//@OUT@/$out}
+read -r -a arguments <<<"$line"
+input=/dev/null
+[ -f "$case_dir/stdin" ] && input=$case_dir/stdin
+
+(cd "$out" && "$binary" "${arguments[@]}" <"$input" >"$out/stdout" 2>"$out/stderr")
+status=$?
+
+failed=0
+expected_status=$(<"$case_dir/expected-status")
+if [ "$status" != "$expected_status" ]; then
+  echo "exit status $status, expected $expected_status"
+  failed=1
+fi
+compare() {  # expected actual
+  if ! cmp -s "$1" "$2"; then
+    echo "--- $2 differs from $1:"
+    diff -u --text "$1" "$2" | cat -A | head -60
+    failed=1
+  fi
+}
+[ -f "$case_dir/expected-stdout" ] && compare "$case_dir/expected-stdout" "$out/stdout"
+[ -f "$case_dir/expected-stderr" ] && compare "$case_dir/expected-stderr" "$out/stderr"
+if [ -d "$case_dir/expected" ]; then
+  while IFS= read -r -d '' file; do
+    relative=${file#"$case_dir/expected/"}
+    if [ -f "$out/$relative" ]; then
+      compare "$file" "$out/$relative"
+    else
+      echo "--- $out/$relative was not written"
+      failed=1
+    fi
+  done < <(find "$case_dir/expected" -type f -print0)
+fi
+if [ "$failed" != 0 ]; then
+  echo "standard error of the run:"
+  cat "$out/stderr"
+fi
+exit "$failed"
