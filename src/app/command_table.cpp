@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "clock/clock.h"
+#include "frames/frames.h"
 #include "runtime/conditions.h"
 #include "runtime/declarations.h"
 #include "runtime/numeric_commands.h"
@@ -96,6 +97,7 @@ constexpr Command kCommands[] = {
     // screen/
 
     // frames/
+    command<frames::GETFRM>("GETFRM"),
 
     // graphics/ (drawing operations: drawing<graphics::draw_line>("draw_line"))
 };

@@ -7,6 +7,8 @@
 #include "app/declarations.h"
 #include "runtime/operands.h"
 #include "runtime/variables.h"
+#include "screen/configuration.h"
+#include "screen/configuration_record.h"
 
 namespace verimont::app {
 namespace {
@@ -101,14 +103,15 @@ void run_statement(Runtime& rt, const Statement& statement, RunnerHost& host)
 void run_statements(Runtime& rt, const StatementScript& script, RunnerHost& host,
                     bool with_base_name)
 {
-    // HOOK (start-up, not yet built): with a base name, the program's start-up up
-    // to its declarations (app::start_up); without one, the configuration
-    // decoded from 51 blanks. Until then the runtime keeps its initial records.
-    (void)with_base_name;
+    // HOOK (start-up and shutdown with a base name): app::start_up(rt) here and
+    // app::shut_down(rt, "0") after the statements, as soon as the key source
+    // (screen::bind_key) they need is built.
+    if (!with_base_name) {
+        screen::apply_configuration(rt, screen::blank_configuration_record());
+    }
     for (const Statement& statement : script.statements) {
         run_statement(rt, statement, host);
     }
-    // HOOK (shutdown, not yet built): with a base name, app::shut_down(rt, "0").
     rt.pc.exit_program(0);
     // exit_program never returns; the compiler cannot see that through the
     // virtual call.
