@@ -11,6 +11,7 @@
 #include "runtime/numeric_commands.h"
 #include "runtime/operands.h"
 #include "runtime/string_commands.h"
+#include "screen/printer.h"
 
 namespace verimont::app {
 namespace {
@@ -95,6 +96,7 @@ constexpr Command kCommands[] = {
     command<clock::PAUSE>("PAUSE"),
 
     // screen/
+    command<screen::PRTSCR>("PRTSCR"),
 
     // frames/
     command<frames::GETFRM>("GETFRM"),
