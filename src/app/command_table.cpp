@@ -6,6 +6,8 @@
 
 #include "clock/clock.h"
 #include "frames/frames.h"
+#include "graphics/graphics.h"
+#include "graphics/operand_calls.h"
 #include "runtime/conditions.h"
 #include "runtime/declarations.h"
 #include "runtime/numeric_commands.h"
@@ -44,31 +46,13 @@ struct CommandCall<function>
     }
 };
 
-// A drawing operation: the Runtime, then one number for each operand of
-// the loaded text, taken in order by operand_value.
+// A drawing operation: called with the numeric values of operands 0, 1, ...
+// of the loaded text, the one way the script calls them.
 template <auto function>
-struct DrawingCall;
-
-template <typename... Number, void (*function)(Runtime&, Number...)>
-struct DrawingCall<function>
+void run_drawing(Runtime& rt, const PlainArguments& /*plain*/)
 {
-    static_assert((std::is_integral_v<Number> && ...));
-
-    static void run(Runtime& rt, const PlainArguments& /*plain*/)
-    {
-        call(rt, std::index_sequence_for<Number...>{});
-    }
-
-    template <std::size_t... index>
-    static void call(Runtime& rt, std::index_sequence<index...>)
-    {
-        // A braced list evaluates in order, so any message about an
-        // operand comes out in operand order.
-        const std::array<std::int32_t, sizeof...(Number)> values{
-            runtime::operand_value(rt, static_cast<int>(index))...};
-        function(rt, static_cast<Number>(values[index])...);
-    }
-};
+    graphics::call_with_operand_values(rt, function);
+}
 
 template <auto function>
 constexpr Command command(std::string_view name)
@@ -79,20 +63,27 @@ constexpr Command command(std::string_view name)
 template <auto function>
 constexpr Command drawing(std::string_view name)
 {
-    return Command{name, 0, &DrawingCall<function>::run};
+    return Command{name, 0, &run_drawing<function>};
 }
 
 constexpr Command kCommands[] = {
     // runtime/
-    command<runtime::COMPUT>("COMPUT"), command<runtime::SETNUM>("SETNUM"),
-    command<runtime::INCNUM>("INCNUM"), command<runtime::DECNUM>("DECNUM"),
-    command<runtime::DCLNUM>("DCLNUM"), command<runtime::DCLSTR>("DCLSTR"),
-    command<runtime::IFTEST>("IFTEST"), command<runtime::SETSTR>("SETSTR"),
-    command<runtime::SUBSTR>("SUBSTR"), command<runtime::PUTSTR>("PUTSTR"),
-    command<runtime::STRNUM>("STRNUM"), command<runtime::NUMSTR>("NUMSTR"),
+    command<runtime::COMPUT>("COMPUT"),
+    command<runtime::SETNUM>("SETNUM"),
+    command<runtime::INCNUM>("INCNUM"),
+    command<runtime::DECNUM>("DECNUM"),
+    command<runtime::DCLNUM>("DCLNUM"),
+    command<runtime::DCLSTR>("DCLSTR"),
+    command<runtime::IFTEST>("IFTEST"),
+    command<runtime::SETSTR>("SETSTR"),
+    command<runtime::SUBSTR>("SUBSTR"),
+    command<runtime::PUTSTR>("PUTSTR"),
+    command<runtime::STRNUM>("STRNUM"),
+    command<runtime::NUMSTR>("NUMSTR"),
 
     // clock/
-    command<clock::GETTIM>("GETTIM"), command<clock::ELAPSE>("ELAPSE"),
+    command<clock::GETTIM>("GETTIM"),
+    command<clock::ELAPSE>("ELAPSE"),
     command<clock::PAUSE>("PAUSE"),
 
     // screen/
@@ -101,7 +92,20 @@ constexpr Command kCommands[] = {
     // frames/
     command<frames::GETFRM>("GETFRM"),
 
-    // graphics/ (drawing operations: drawing<graphics::draw_line>("draw_line"))
+    // graphics/
+    command<graphics::SCREEN>("SCREEN"),
+    command<graphics::PALETT>("PALETT"),
+    command<graphics::FILL>("FILL"),
+    command<graphics::UNFILL>("UNFILL"),
+    command<graphics::GRTEXT>("GRTEXT"),
+    command<graphics::PICTUR>("PICTUR"),
+    drawing<graphics::draw_line>("draw_line"),
+    drawing<graphics::draw_circle>("draw_circle"),
+    drawing<graphics::draw_rectangle>("draw_rectangle"),
+    drawing<graphics::draw_triangle>("draw_triangle"),
+    drawing<graphics::draw_cell_box>("draw_cell_box"),
+    drawing<graphics::draw_underline>("draw_underline"),
+    drawing<graphics::draw_radical>("draw_radical"),
 };
 
 }  // namespace

@@ -77,8 +77,8 @@ TEST_F(DrawLine, SlantedLinesHaveOneDotARowAndIgnoreTheGap)
 {
     // From (67, 50) up to (17, 250): 51 rows, four columns right per row.
     std::vector<Dot> expected;
-    for (int k = 50; k >= 0; --k) {
-        expected.push_back(Dot{17 + k, 250 - 4 * k});
+    for (int row = 17; row <= 67; ++row) {
+        expected.push_back(Dot{row, 250 - 4 * (row - 17)});
     }
     for (const char* operands : {"67,50,17,250,1,0", "67,50,17,250,1,2", "17,250,67,50,1,0"}) {
         run(machine, graphics::SCREEN, "6");
