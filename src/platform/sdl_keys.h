@@ -14,18 +14,11 @@
 
 #include <SDL_keycode.h>
 
-#include <array>
 #include <cstdint>
 
-namespace verimont::platform {
+#include "platform/keyboard_buffer.h"
 
-// The bytes of one keystroke: none, one (an ASCII or CP437 byte) or two
-// (0 and the extended code).
-struct KeyBytes
-{
-    std::array<std::uint8_t, 2> bytes{};
-    int count = 0;
-};
+namespace verimont::platform {
 
 // What a key does to the window itself rather than to the program.
 enum class WindowCommand
