@@ -10,13 +10,15 @@ namespace verimont::platform {
 
 // The bytes of one keystroke: none, one (an ASCII or CP437 byte) or two
 // (0 and the extended code).
-struct KeyBytes {
+struct KeyBytes
+{
     std::array<std::uint8_t, 2> bytes{};
     int count = 0;
 };
 
-class KeyboardBuffer {
-public:
+class KeyboardBuffer
+{
+  public:
     static constexpr int kCapacity = 15;
 
     // Adds a keystroke; false when the buffer is full and the key is lost.
@@ -28,7 +30,7 @@ public:
     // when a byte waits.
     std::uint8_t pop();
 
-private:
+  private:
     std::array<KeyBytes, kCapacity> keys_{};
     int first_ = 0;
     int count_ = 0;

@@ -75,7 +75,10 @@ SdlHost::~SdlHost()
     SDL_Quit();
 }
 
-std::uint64_t SdlHost::now_milliseconds() const { return SDL_GetTicks64(); }
+std::uint64_t SdlHost::now_milliseconds() const
+{
+    return SDL_GetTicks64();
+}
 
 void SdlHost::present(const Display& display)
 {
@@ -85,7 +88,10 @@ void SdlHost::present(const Display& display)
     show_if_due();
 }
 
-bool SdlHost::key_waiting() { return !keyboard_.empty(); }
+bool SdlHost::key_waiting()
+{
+    return !keyboard_.empty();
+}
 
 std::optional<std::uint8_t> SdlHost::read_key()
 {

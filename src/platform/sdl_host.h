@@ -30,7 +30,8 @@ namespace verimont::platform {
 
 class SdlSpeaker;
 
-struct WindowOptions {
+struct WindowOptions
+{
     std::string data_set_name;                // in the title and in screenshot names
     std::filesystem::path screenshot_folder;  // where Ctrl+F5 saves screenshots
     WindowSize size;
@@ -40,8 +41,9 @@ struct WindowOptions {
     bool report_timing = false;
 };
 
-class SdlHost final : public Host {
-public:
+class SdlHost final : public Host
+{
+  public:
     // Opens the window; empty, with the reason in `error`, where no display
     // can be opened.
     static std::unique_ptr<SdlHost> open(const WindowOptions& options, std::string& error);
@@ -56,7 +58,7 @@ public:
     void idle(std::chrono::microseconds budget) override;
     void write_standard_output(std::string_view bytes) override;
 
-private:
+  private:
     SdlHost(const WindowOptions& options, std::unique_ptr<SdlWindow> window);
 
     std::uint64_t now_milliseconds() const;

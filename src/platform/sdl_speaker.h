@@ -9,8 +9,9 @@
 
 namespace verimont::platform {
 
-class SdlSpeaker {
-public:
+class SdlSpeaker
+{
+  public:
     // Opens the default audio device, or stays silent when there is none.
     SdlSpeaker();
     // Lets the tones still queued finish (for at most a few seconds).
@@ -22,7 +23,7 @@ public:
     // a pitch of 0 or below is a pause of that length.
     void queue_tone(int frequency_hz, std::chrono::microseconds duration);
 
-private:
+  private:
     SDL_AudioDeviceID device_ = 0;
     int sample_rate_hz_ = 0;
 };

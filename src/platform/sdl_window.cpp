@@ -36,10 +36,10 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, WindowSize 
     std::unique_ptr<SdlWindow> window(new SdlWindow());
     const int scale = initial_scale(size);
     const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                         (size.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0U);
-    window->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                       SDL_WINDOWPOS_CENTERED, kWindowPictureWidth * scale,
-                                       kWindowPictureHeight * scale, flags);
+                         (size.fullscreen ? Uint32{SDL_WINDOW_FULLSCREEN_DESKTOP} : 0U);
+    window->window_ =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         kWindowPictureWidth * scale, kWindowPictureHeight * scale, flags);
     if (window->window_ != nullptr) {
         SDL_SetWindowMinimumSize(window->window_, kMinimumWidth, kMinimumHeight);
         window->renderer_ = SDL_CreateRenderer(window->window_, -1, 0);
@@ -47,9 +47,9 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, WindowSize 
     if (window->renderer_ != nullptr) {
         // Nearest-neighbour scaling keeps every dot sharp.
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-        window->texture_ =
-            SDL_CreateTexture(window->renderer_, SDL_PIXELFORMAT_ARGB8888,
-                              SDL_TEXTUREACCESS_STREAMING, kWindowPictureWidth, kWindowPictureHeight);
+        window->texture_ = SDL_CreateTexture(window->renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                             SDL_TEXTUREACCESS_STREAMING, kWindowPictureWidth,
+                                             kWindowPictureHeight);
     }
     if (window->texture_ == nullptr) {
         error = SDL_GetError();
@@ -86,7 +86,8 @@ void SdlWindow::spread(const Picture& picture)
             continue;
         }
         for (int column = 0; column < kWindowPictureWidth; ++column) {
-            out[column] = argb(picture.at(column * picture.width / kWindowPictureWidth, source_row));
+            out[column] =
+                argb(picture.at(column * picture.width / kWindowPictureWidth, source_row));
         }
     }
 }
@@ -115,12 +116,18 @@ void SdlWindow::show_again()
 void SdlWindow::toggle_fullscreen()
 {
     const bool fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
-    SDL_SetWindowFullscreen(window_, fullscreen ? 0U : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    SDL_SetWindowFullscreen(window_, fullscreen ? 0U : Uint32{SDL_WINDOW_FULLSCREEN_DESKTOP});
     show_again();
 }
 
-void SdlWindow::set_title(const std::string& title) { SDL_SetWindowTitle(window_, title.c_str()); }
+void SdlWindow::set_title(const std::string& title)
+{
+    SDL_SetWindowTitle(window_, title.c_str());
+}
 
-std::uint32_t SdlWindow::id() const { return SDL_GetWindowID(window_); }
+std::uint32_t SdlWindow::id() const
+{
+    return SDL_GetWindowID(window_);
+}
 
 }  // namespace verimont::platform

@@ -16,13 +16,15 @@
 
 namespace verimont::platform {
 
-struct WindowSize {
+struct WindowSize
+{
     int scale = 0;  // 640x480 times this; 0: the largest that fits the desktop
     bool fullscreen = false;
 };
 
-class SdlWindow {
-public:
+class SdlWindow
+{
+  public:
     // Opens the window (SDL video must be initialised); empty when it cannot
     // be opened, with SDL's reason in `error`.
     static std::unique_ptr<SdlWindow> open(const std::string& title, WindowSize size,
@@ -39,7 +41,7 @@ public:
     void set_title(const std::string& title);
     std::uint32_t id() const;
 
-private:
+  private:
     SdlWindow() = default;
     void spread(const Picture& picture);
 
