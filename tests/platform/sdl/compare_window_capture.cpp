@@ -1,13 +1,16 @@
-// compare_window_capture CAPTURE.ppm DUMP.ppm
+// compare_window_capture CAPTURE.xwd DUMP.ppm
 //
-// Checks a capture of the whole window against the screen dump of the same
+// Checks a capture of the whole window (as xwd writes it) against the
+// screen dump of the same
 // screen: the dump's 640x200 (or 320x200) dots, spread to 640x480 (each dot
 // row shown on the rows y of the 640x480 picture with y * 200 / 480 equal to
 // it, a 320-dot mode doubled across), enlarged by the largest whole factor
 // that fits the window, centred, and black all around. Exit status 0 when
 // every pixel is as expected; 1 with the first differences otherwise.
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <iterator>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -27,6 +30,70 @@ struct Image
         return (rgb[at] << 16UL) | (rgb[at + 1] << 8UL) | rgb[at + 2];
     }
 };
+
+std::uint32_t big_endian(const unsigned char* bytes)
+{
+    return (std::uint32_t{bytes[0]} << 24) | (std::uint32_t{bytes[1]} << 16) |
+           (std::uint32_t{bytes[2]} << 8) | std::uint32_t{bytes[3]};
+}
+
+int mask_shift(std::uint32_t mask)
+{
+    int shift = 0;
+    while (shift < 32 && ((mask >> shift) & 1U) == 0) {
+        ++shift;
+    }
+    return shift;
+}
+
+// Reads an X window dump of a true-colour window: 24 or 32 bits a pixel in
+// Z format, 8 bits a colour channel.
+bool read_xwd(const char* path, Image& image)
+{
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<unsigned char> file((std::istreambuf_iterator<char>(in)),
+                                          std::istreambuf_iterator<char>());
+    constexpr std::size_t kHeaderFields = 25;
+    if (file.size() < kHeaderFields * 4) {
+        return false;
+    }
+    std::uint32_t header[kHeaderFields] = {};
+    for (std::size_t field = 0; field < kHeaderFields; ++field) {
+        header[field] = big_endian(&file[field * 4]);
+    }
+    const std::uint32_t header_size = header[0];
+    const std::uint32_t format = header[2];
+    const std::uint32_t byte_order = header[7];  // 0: least significant byte first
+    const std::uint32_t bits_per_pixel = header[11];
+    const std::uint32_t bytes_per_line = header[12];
+    const std::uint32_t masks[3] = {header[14], header[15], header[16]};
+    const std::uint32_t colours = header[19];
+    image.width = static_cast<int>(header[4]);
+    image.height = static_cast<int>(header[5]);
+    const std::size_t pixels_at = header_size + std::size_t{colours} * 12;
+    const std::uint32_t bytes_per_pixel = bits_per_pixel / 8;
+    if (format != 2 || (bits_per_pixel != 24 && bits_per_pixel != 32) || image.width <= 0 ||
+        image.height <= 0 || pixels_at + std::size_t{bytes_per_line} * image.height > file.size()) {
+        return false;
+    }
+    image.rgb.assign(static_cast<std::size_t>(image.width) * image.height * 3, 0);
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            const unsigned char* bytes =
+                &file[pixels_at + std::size_t{bytes_per_line} * y + std::size_t{bytes_per_pixel} * x];
+            std::uint32_t value = 0;
+            for (std::uint32_t index = 0; index < bytes_per_pixel; ++index) {
+                const std::uint32_t byte = byte_order == 0 ? bytes_per_pixel - 1 - index : index;
+                value = (value << 8) | bytes[byte];
+            }
+            for (int channel = 0; channel < 3; ++channel) {
+                image.rgb[(static_cast<std::size_t>(y) * image.width + x) * 3 + channel] =
+                    static_cast<unsigned char>((value & masks[channel]) >> mask_shift(masks[channel]));
+            }
+        }
+    }
+    return true;
+}
 
 // Reads a binary PPM (P6, maximum value 255).
 bool read_ppm(const char* path, Image& image)
@@ -51,8 +118,9 @@ int main(int argc, char** argv)
 {
     Image capture;
     Image dump;
-    if (argc != 3 || !read_ppm(argv[1], capture) || !read_ppm(argv[2], dump)) {
-        std::cerr << "usage: compare_window_capture CAPTURE.ppm DUMP.ppm (binary PPM files)\n";
+    if (argc != 3 || !read_xwd(argv[1], capture) || !read_ppm(argv[2], dump)) {
+        std::cerr << "usage: compare_window_capture CAPTURE.xwd DUMP.ppm (a true-colour X window "
+                     "dump and a binary PPM file)\n";
         return 2;
     }
     const int factor = std::min(capture.width / 640, capture.height / 480);
