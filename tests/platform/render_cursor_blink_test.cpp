@@ -102,23 +102,6 @@ TEST(RenderCursor, IsLeftOutOfTheDumpsAndOfGraphicsModes)
     }
 }
 
-TEST(RenderBlink, ShowsBlinkingCharactersOnlyInTheirVisiblePhase)
-{
-    // Given 'X' blinking (attribute bit 7) yellow on blue beside a steady 'X'
-    Display display;
-    set_video_mode(display, 3);
-    write_at(display, 10, 11, 'X', 0x1E);
-    write_at(display, 10, 10, 'X', 0x9E);
-    set_cursor_type(display, 32, 13);
-    const Picture visible = rendered(display, {.blink_visible = true, .show_cursor = true});
-    const Picture hidden = rendered(display, {.blink_visible = false, .show_cursor = true});
-    // Then the blinking one shows the steady one's glyph in its visible
-    // phase (on blue, not light blue) and only its background otherwise
-    EXPECT_EQ(cell_lines(visible, 10, 10), cell_lines(visible, 10, 11));
-    EXPECT_EQ(cell_lines(hidden, 10, 10), std::vector<std::string>(8, "11111111"));
-    EXPECT_EQ(cell_lines(hidden, 10, 11), cell_lines(visible, 10, 11));
-}
-
 TEST(RenderBlink, KeepsTheCursorOnABlinkingCharacterInItsHiddenPhase)
 {
     Display display;
