@@ -261,7 +261,8 @@ Options:
   --trace=DIR             write a screen snapshot before every key read and
                           mode set, and DIR/events.log
   --run=FILE              run the statements of FILE instead of the program
-  --scale=N               window size: N times the display (1-8, default 2)
+  --scale=N               window size: N times 640x480 (1-8; default: the
+                          largest that fits the screen)
   --fullscreen            window fills the screen
   --help, --version       this text, the version
 

@@ -35,7 +35,7 @@ enum class ClockChoice
 
 inline constexpr int kDriveLetters = 26;
 inline constexpr int kMaxBaseNameCharacters = 8;
-inline constexpr int kDefaultScale = 2;
+inline constexpr int kDefaultScale = 0;  // the largest window that fits the desktop
 inline constexpr int kMaxScale = 8;
 
 struct Options

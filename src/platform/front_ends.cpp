@@ -1,18 +1,11 @@
 #include "platform/front_ends.h"
 
-#include <array>
-
 namespace verimont::platform {
-namespace {
 
-// In the order --video=auto tries them.
-constexpr std::array<WindowFrontEnd, 0> kWindowFrontEnds{};
-
-}  // namespace
-
+// In the order --video=auto tries them: the SDL window is the only one yet.
 std::span<const WindowFrontEnd> window_front_ends()
 {
-    return kWindowFrontEnds;
+    return sdl_front_ends();
 }
 
 }  // namespace verimont::platform

@@ -3,11 +3,13 @@
 // without a display, the program runs headless (headless_host.h, the
 // template for every front-end).
 //
-// A window front-end adds one entry to the table in front_ends.cpp.
+// A window front-end adds its entries to those that front_ends.cpp gives.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "platform/host.h"
@@ -16,8 +18,10 @@ namespace verimont::platform {
 
 struct WindowSettings
 {
-    int scale = 2;  // window size: this many times the display
+    int scale = 0;  // window size: this many times 640x480; 0: the largest that fits
     bool fullscreen = false;
+    std::string data_set_name;          // the DOS base name, for the title
+    std::filesystem::path data_folder;  // where screenshots go, beside the data
 };
 
 struct WindowFrontEnd
@@ -29,5 +33,8 @@ struct WindowFrontEnd
 };
 
 std::span<const WindowFrontEnd> window_front_ends();
+
+// The SDL window (sdl_front_end.cpp); none where the build has no SDL2.
+std::span<const WindowFrontEnd> sdl_front_ends();
 
 }  // namespace verimont::platform

@@ -78,15 +78,17 @@ std::unique_ptr<Session> Session::open(const Options& options, std::string& erro
 
 std::string Session::open_front_end()
 {
-    WindowSettings settings{options_.scale, options_.fullscreen};
+    const WindowSettings settings{options_.scale, options_.fullscreen, options_.base_name,
+                                  options_.data_folder};
     if (options_.video == VideoChoice::sdl) {
         const WindowFrontEnd* front_end = find_front_end("sdl");
         if (front_end == nullptr) {
             return "--video=sdl: this build has no window front-end";
         }
-        host_ = front_end->display_available() ? front_end->open(settings) : nullptr;
+        // Forced: the window library tries whatever display it can reach.
+        host_ = front_end->open(settings);
         if (host_ == nullptr) {
-            return "--video=sdl: the window cannot open (no display available)";
+            return "--video=sdl: the window cannot open";
         }
         window_ = true;
         return "";

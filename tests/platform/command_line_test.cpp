@@ -63,7 +63,7 @@ TEST(CommandLine, DefaultsWithoutWords)
     EXPECT_EQ(options.clock, ClockChoice::real);
     EXPECT_FALSE(options.key_script || options.printer || options.dump_prefix ||
                  options.trace_folder || options.run_file);
-    EXPECT_EQ(options.scale, 2);
+    EXPECT_EQ(options.scale, 0);  // fits the desktop
     EXPECT_FALSE(options.has_base_name);
     EXPECT_EQ(options.base_name, "");
     EXPECT_EQ(drive_folder(options, 'B'), ".");
