@@ -2,7 +2,7 @@
 // the first NUL. SETSTR, STRNUM and NUMSTR work on texts; SUBSTR and PUTSTR
 // address the slot's character positions 1 ... declared length whatever the
 // text's length. Positions outside 1 ... declared length are never written
-// (and read as NUL), so the last byte of every slot stays NUL.
+// and read as NUL, so the byte after them, the slot's last, keeps its NUL.
 #include "runtime/string_commands.h"
 
 #include <array>
