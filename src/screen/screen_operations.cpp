@@ -1,5 +1,8 @@
 #include "screen/screen_operations.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace verimont::screen {
 
 void move_cursor(runtime::Runtime& rt, int row, int column)
@@ -9,6 +12,11 @@ void move_cursor(runtime::Runtime& rt, int row, int column)
 
 void put_cells(runtime::Runtime& rt, std::uint8_t character, std::uint8_t attribute, int count)
 {
+    // A count below 1 covers no cell (a frame narrower than its corners, a
+    // message that reaches the end of the row).
+    if (count < 1) {
+        return;
+    }
     rt.pc.write_character(character, attribute, count);
 }
 
@@ -34,20 +42,24 @@ void draw_frame(runtime::Runtime& rt, int top, int left, int bottom, int right,
                 std::uint8_t attribute)
 {
     const RuntimeConfig& config = rt.config;
-    const int width = right - left - 1;
-    auto cell = [&](int row, int column, std::int16_t character, int count) {
-        move_cursor(rt, row, column);
-        put_cells(rt, static_cast<std::uint8_t>(character), attribute, count);
+    // Rows and columns next to the corners are computed in 64 bits so that
+    // no position overflows; the platform gets them as they are.
+    const std::int64_t width = std::int64_t{right} - left - 1;
+    auto cell = [&](std::int64_t row, std::int64_t column, std::int16_t character,
+                    std::int64_t count) {
+        move_cursor(rt, static_cast<int>(row), static_cast<int>(column));
+        put_cells(rt, static_cast<std::uint8_t>(character), attribute,
+                  static_cast<int>(std::clamp<std::int64_t>(count, 0, INT32_MAX)));
     };
     cell(top, left, config.box_top_left, 1);
-    cell(top, left + 1, config.box_horizontal, width);
+    cell(top, std::int64_t{left} + 1, config.box_horizontal, width);
     cell(top, right, config.box_top_right, 1);
-    for (int row = top + 1; row <= bottom - 1; ++row) {
+    for (std::int64_t row = std::int64_t{top} + 1; row < bottom; ++row) {
         cell(row, left, config.box_vertical, 1);
         cell(row, right, config.box_vertical, 1);
     }
     cell(bottom, left, config.box_bottom_left, 1);
-    cell(bottom, left + 1, config.box_horizontal, width);
+    cell(bottom, std::int64_t{left} + 1, config.box_horizontal, width);
     cell(bottom, right, config.box_bottom_right, 1);
 }
 

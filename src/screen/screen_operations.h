@@ -13,6 +13,25 @@ namespace verimont::screen {
 inline constexpr int kHiddenCursorStart = 32;
 inline constexpr int kHiddenCursorEnd = 13;
 
+// The fixed attributes of a monochrome display: light gray on black, and
+// reverse video.
+inline constexpr std::uint8_t kMonochromeNormal = 7;
+inline constexpr std::uint8_t kMonochromeReverse = 112;
+
+// True when the configuration names a colour display ("C").
+inline bool colour_display(const runtime::Runtime& rt)
+{
+    return rt.config.display_kind == 'C';
+}
+
+// background x 16 + foreground in 32 bits with wrap-around; only its low
+// byte reaches the screen.
+constexpr std::int32_t colour_attribute(std::int32_t background, std::int32_t foreground)
+{
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(background) * 16U +
+                                     static_cast<std::uint32_t>(foreground));
+}
+
 void move_cursor(runtime::Runtime& rt, int row, int column);
 // `count` copies of the character in the attribute from the cursor; the cursor stays.
 void put_cells(runtime::Runtime& rt, std::uint8_t character, std::uint8_t attribute, int count);
