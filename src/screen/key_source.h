@@ -13,6 +13,8 @@ inline constexpr int kF4Slot = 4;
 inline constexpr int kF10Slot = 10;
 inline constexpr int kKey11Slot = 11;
 inline constexpr int kKey12Slot = 12;
+inline constexpr int kSlot73 = 13;  // PgUp
+inline constexpr int kSlot81 = 14;  // PgDn
 
 // The error beep that answers a key an input does not accept, and the click
 // that follows every key in demonstration mode (27 times the half period,
