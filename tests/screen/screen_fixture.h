@@ -60,7 +60,7 @@ class ScreenTest : public ::testing::Test
         symbol.kind = 'S';
         symbol.high = length;
         symbol.value = rt.pool.used;
-        std::memcpy(rt.pool.bytes.data() + rt.pool.used, text.data(), text.size());
+        text.copy(rt.pool.bytes.data() + rt.pool.used, text.size());
         rt.pool.used = static_cast<std::int16_t>(rt.pool.used + length + 1);
         return static_cast<std::int16_t>(rt.symbols.used++);
     }
