@@ -52,12 +52,14 @@ Attributes choose_attributes(Runtime& rt)
             colour_attribute(background, runtime::operand_value(rt, kCountOperand))};
 }
 
-// Copies at most a frame buffer's worth of `text` to the start of the buffer.
+// Copies at most a frame buffer's worth of `text` to the start of the
+// buffer.
 void copy_to_buffer(Runtime& rt, std::string_view text)
 {
     auto& buffer = rt.frame_file.buffer;
     const std::size_t length = std::min<std::size_t>(text.size(), kMaxTextLength);
-    std::memmove(buffer.data(), text.data(), length);
+    // Forward copy: an element moves towards the start of the same buffer.
+    std::copy_n(text.begin(), length, buffer.begin());
     buffer[length] = '\0';
 }
 
