@@ -43,7 +43,8 @@ TEST_F(DisplyTest, BackgroundAboveSevenBlinks)
 }
 
 // Highlighting: 'N' marks a cell in the normal attribute 0x06, 'H' one in
-// the highlight attribute 0x0E, '.' a cell left alone.
+// the highlight attribute 0x01, '.' a cell left alone. The count operand is
+// also the highlight foreground, so a literal shown once highlights in blue.
 struct HighlightCase
 {
     const char* operands;
@@ -64,7 +65,7 @@ TEST_P(HighlightTest, SwitchCharacterBecomesSeparatingSpace)
     EXPECT_EQ(cells(2, 0, static_cast<int>(kinds.size())), given.shown);
     for (int column = 0; column < static_cast<int>(kinds.size()); ++column) {
         const std::uint8_t attribute = machine.attribute_at(2, column);
-        const char kind = attribute == 0x06 ? 'N' : attribute == 0x0E ? 'H' : '.';
+        const char kind = attribute == 0x06 ? 'N' : attribute == 0x01 ? 'H' : '.';
         EXPECT_EQ(kind, kinds[column]) << "column " << column;
     }
 }
@@ -73,17 +74,17 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, HighlightTest,
     ::testing::Values(
         // A full stop closes the highlighted run without a space.
-        HighlightCase{"2,0,6,0,H,14,\"one^two^.\"", "one two..", "NNNNHHHN."},
+        HighlightCase{"2,0,6,0,H,1,\"one^two^.\"", "one two..", "NNNNHHHN."},
         // A letter after the run gets a separating space.
-        HighlightCase{"2,0,6,0,H,14,\"one^two^x\"", "one two x.", "NNNNHHHNN."},
+        HighlightCase{"2,0,6,0,H,1,\"one^two^x\"", "one two x.", "NNNNHHHNN."},
         // Each closing mark of the list: no space.
-        HighlightCase{"2,0,6,0,H,14,\"^a^)^b^?^c^<\"", " a) b? c<.", "NHNNHNNHN."},
+        HighlightCase{"2,0,6,0,H,1,\"^a^)^b^?^c^<\"", " a) b? c<.", "NHNNHNNHN."},
         // "/" and a digit are not in the list: a space.
-        HighlightCase{"2,0,6,0,H,14,\"^a^/^b^7\"", " a / b 7.", "NHNNNHNN."},
+        HighlightCase{"2,0,6,0,H,1,\"^a^/^b^7\"", " a / b 7.", "NHNNNHNN."},
         // A run that ends the text still ends with a space.
-        HighlightCase{"2,0,6,0,H,14,\"^ab^\"", " ab .", "NHHN."},
+        HighlightCase{"2,0,6,0,H,1,\"^ab^\"", " ab .", "NHHN."},
         // Equal attributes: every switch is just a space.
-        HighlightCase{"2,0,6,0,H,6,\"a^b^c\"", "a b c.", "NNNNN."}));
+        HighlightCase{"2,0,1,0,H,1,\"a^b^c\"", "a b c.", "HHHHH."}));
 
 TEST_F(DisplyTest, CountRepeatsEachCharacterToItsRightAndTheNextOverwrites)
 {
@@ -130,12 +131,12 @@ TEST_F(DisplyTest, VerticalBarAndVerticalText)
 TEST_F(DisplyTest, MonochromeUsesFixedAttributes)
 {
     rt.config.display_kind = 'c';  // anything but "C"
-    run(DISPLY, "3,0,4,1,H,14,\"a^b^\"");
+    run(DISPLY, "3,0,4,1,H,1,\"a^b^\"");
     EXPECT_EQ(machine.attribute_at(3, 0), 0x07);
     EXPECT_EQ(machine.attribute_at(3, 2), 0x70);
     EXPECT_EQ(machine.attribute_at(3, 3), 0x07);
     // An eighth operand, whatever it says, turns the whole text to reverse video.
-    run(DISPLY, "4,0,4,1,H,14,\"a^b^\",N");
+    run(DISPLY, "4,0,4,1,H,1,\"a^b^\",N");
     EXPECT_EQ(machine.attribute_at(4, 0), 0x70);
     EXPECT_EQ(machine.attribute_at(4, 2), 0x70);
 }
