@@ -1,6 +1,7 @@
 #include <cstring>
 #include <string>
 
+#include "frames/frames.h"
 #include "screen/text_display.h"
 #include "screen_fixture.h"
 
@@ -70,21 +71,21 @@ TEST_P(HighlightTest, SwitchCharacterBecomesSeparatingSpace)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, HighlightTest,
-    ::testing::Values(
-        // A full stop closes the highlighted run without a space.
-        HighlightCase{"2,0,6,0,H,1,\"one^two^.\"", "one two..", "NNNNHHHN."},
-        // A letter after the run gets a separating space.
-        HighlightCase{"2,0,6,0,H,1,\"one^two^x\"", "one two x.", "NNNNHHHNN."},
-        // Each closing mark of the list: no space.
-        HighlightCase{"2,0,6,0,H,1,\"^a^)^b^?^c^<\"", " a) b? c<.", "NHNNHNNHN."},
-        // "/" and a digit are not in the list: a space.
-        HighlightCase{"2,0,6,0,H,1,\"^a^/^b^7\"", " a / b 7.", "NHNNNHNN."},
-        // A run that ends the text still ends with a space.
-        HighlightCase{"2,0,6,0,H,1,\"^ab^\"", " ab .", "NHHN."},
-        // Equal attributes: every switch is just a space.
-        HighlightCase{"2,0,1,0,H,1,\"a^b^c\"", "a b c.", "HHHHH."}));
+INSTANTIATE_TEST_SUITE_P(Cases, HighlightTest,
+                         ::testing::Values(
+                             // A full stop closes the highlighted run without a space.
+                             HighlightCase{"2,0,6,0,H,1,\"one^two^.\"", "one two..", "NNNNHHHN."},
+                             // A letter after the run gets a separating space.
+                             HighlightCase{"2,0,6,0,H,1,\"one^two^x\"", "one two x.", "NNNNHHHNN."},
+                             // Each closing mark of the list: no space.
+                             HighlightCase{"2,0,6,0,H,1,\"^a^)^b^?^c^<\"", " a) b? c<.",
+                                           "NHNNHNNHN."},
+                             // "/" and a digit are not in the list: a space.
+                             HighlightCase{"2,0,6,0,H,1,\"^a^/^b^7\"", " a / b 7.", "NHNNNHNN."},
+                             // A run that ends the text still ends with a space.
+                             HighlightCase{"2,0,6,0,H,1,\"^ab^\"", " ab .", "NHHN."},
+                             // Equal attributes: every switch is just a space.
+                             HighlightCase{"2,0,1,0,H,1,\"a^b^c\"", "a b c.", "HHHHH."}));
 
 TEST_F(DisplyTest, CountRepeatsEachCharacterToItsRightAndTheNextOverwrites)
 {
@@ -171,6 +172,63 @@ TEST_F(DisplyTest, LoneQuoteShowsNothing)
     fill_screen('.', 0x07);
     run(DISPLY, "0,0,7,0,H,1,\"");
     EXPECT_EQ(cells(0, 0, 3), "...");
+}
+
+// Frames 0 and 2 exist, frame 1 is marked missing in the index.
+class DisplyFrameTest : public ScreenTest
+{
+  protected:
+    DisplyFrameTest()
+    {
+        rt.config.frame_terminator = '~';
+        machine.write_file("T.FRM", "Menu\r\n1 ^Go^.~@200@ @210@ @220@~");
+        machine.write_file("T.IND", "      0\r\n     -1\r\n     14\r\n");
+        std::strcpy(rt.base_name.data(), "T");
+        frames::open_frame_files(rt);
+    }
+};
+
+TEST_F(DisplyFrameTest, FrameIsShownOnceAsABlockWithItsHighlights)
+{
+    fill_screen('.', 0x07);
+    run(DISPLY, "4,5,6,0,H,14,0");
+    EXPECT_EQ(cells(4, 4, 6), ".Menu.");
+    EXPECT_EQ(cells(5, 4, 8), ".1  Go..");
+    EXPECT_EQ(machine.attribute_at(5, 8), 0x0E);
+    EXPECT_EQ(machine.attribute_at(5, 9), 0x0E);
+    EXPECT_EQ(machine.attribute_at(5, 10), 0x06);
+    EXPECT_EQ(machine.attribute_at(5, 11), 0x07);
+}
+
+TEST_F(DisplyFrameTest, NumericVariableNamesTheFrame)
+{
+    declare_number("FRANUM", 2);
+    run(DISPLY, "1,5,7,1,H,12,FRANUM");
+    EXPECT_EQ(cells(1, 5, 18), "@200@ @210@ @220@ ");
+    EXPECT_EQ(machine.attribute_at(1, 5), 0x17);
+}
+
+TEST_F(DisplyFrameTest, ElementReferenceShowsTheElementOnce)
+{
+    fill_screen('.', 0x07);
+    run(DISPLY, "0,0,7,0,H,40,[2]2");
+    EXPECT_EQ(cells(0, 0, 4), "220.");
+    declare_number("E", 1);
+    declare_number("F", 2);
+    run(DISPLY, "1,0,7,0,H,40,[E]F");
+    EXPECT_EQ(cells(1, 0, 4), "210.");
+}
+
+TEST_F(DisplyFrameTest, MissingFrameIsReportedAndShowsNothing)
+{
+    run(DISPLY, "0,0,7,0,H,1,0");  // the buffer now holds frame 0
+    fill_screen('.', 0x07);
+    machine.clear_output();
+    run(DISPLY, "0,0,7,0,H,1,1");
+    run(DISPLY, "1,0,7,0,H,1,[0]1");
+    EXPECT_EQ(machine.output(), "\r\nERROR, FRAME 1 NOT FOUND\r\nERROR, FRAME 1 NOT FOUND");
+    EXPECT_EQ(cells(0, 0, 2), "..");
+    EXPECT_EQ(cells(1, 0, 2), "..");
 }
 
 }  // namespace
