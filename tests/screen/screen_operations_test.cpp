@@ -1,6 +1,5 @@
 #include <string>
 
-#include "screen/screen_areas.h"
 #include "screen/screen_operations.h"
 #include "screen_fixture.h"
 
