@@ -14,6 +14,9 @@
 #include "runtime/operands.h"
 #include "runtime/string_commands.h"
 #include "screen/printer.h"
+#include "screen/input_commands.h"
+#include "screen/screen_areas.h"
+#include "screen/text_display.h"
 
 namespace verimont::app {
 namespace {
@@ -88,6 +91,12 @@ constexpr Command kCommands[] = {
 
     // screen/
     command<screen::PRTSCR>("PRTSCR"),
+    command<screen::DISPLY>("DISPLY"),
+    command<screen::CLRSCR>("CLRSCR"),
+    command<screen::BOX>("BOX"),
+    command<screen::WAITKY>("WAITKY"),
+    command<screen::INPNUM>("INPNUM"),
+    command<screen::INPSTR>("INPSTR"),
 
     // frames/
     command<frames::GETFRM>("GETFRM"),
