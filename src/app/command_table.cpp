@@ -13,8 +13,8 @@
 #include "runtime/numeric_commands.h"
 #include "runtime/operands.h"
 #include "runtime/string_commands.h"
-#include "screen/printer.h"
 #include "screen/input_commands.h"
+#include "screen/printer.h"
 #include "screen/screen_areas.h"
 #include "screen/text_display.h"
 
