@@ -5,6 +5,7 @@
 // part of the outline, for UNFILL as background, so that every scan ends at
 // the screen's edge at the latest, whether the outline is closed or not.
 #include "graphics/graphics.h"
+#include "graphics/solid_line.h"
 #include "runtime/operands.h"
 
 namespace verimont::graphics {
@@ -47,13 +48,6 @@ int scan(int from, int direction, Found found)
     return position;
 }
 
-void row_line(runtime::Runtime& rt, int row, int from_column, int to_column, std::int16_t colour)
-{
-    const auto r = static_cast<std::int16_t>(row);
-    draw_line(rt, r, static_cast<std::int16_t>(from_column), r,
-              static_cast<std::int16_t>(to_column), colour, 0);
-}
-
 struct StartDot
 {
     int row = 0;
@@ -80,7 +74,7 @@ void FILL(runtime::Runtime& rt)
     for (int row = top + 1; !set(row, column); ++row) {
         const int left = scan(column, -1, [&](int c) { return set(row, c); });
         const int right = scan(column, +1, [&](int c) { return set(row, c); });
-        row_line(rt, row, left + 1, right - 1, start.colour);
+        solid_line(rt, row, left + 1, row, right - 1, start.colour);
     }
 }
 
@@ -97,7 +91,7 @@ void UNFILL(runtime::Runtime& rt)
     for (int row = above + 2; !clear(row, column) && !clear(row + 1, column); ++row) {
         const int left = scan(column, -1, [&](int c) { return clear(row, c); });
         const int right = scan(column, +1, [&](int c) { return clear(row, c); });
-        row_line(rt, row, left + 3, right - 3, start.colour);
+        solid_line(rt, row, left + 3, row, right - 3, start.colour);
     }
 }
 

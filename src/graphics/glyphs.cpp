@@ -1,6 +1,7 @@
 // GRTEXT: one glyph of the stroke font, each segment drawn with draw_line.
 #include "graphics/glyph_table.h"
 #include "graphics/graphics.h"
+#include "graphics/solid_line.h"
 #include "runtime/operands.h"
 
 namespace verimont::graphics {
@@ -41,11 +42,6 @@ int glyph_code(runtime::Runtime& rt)
     return static_cast<std::int16_t>(runtime::operand_value(rt, 0));
 }
 
-std::int16_t as_16(int value)
-{
-    return static_cast<std::int16_t>(value);
-}
-
 }  // namespace
 
 void GRTEXT(runtime::Runtime& rt)
@@ -60,8 +56,8 @@ void GRTEXT(runtime::Runtime& rt)
     const GlyphRecord& record = glyph_table[code];
     for (int i = 0; i < record[0]; ++i) {
         const std::int16_t* segment = &record[1 + 4 * i];
-        draw_line(rt, as_16(origin.row + segment[0]), as_16(origin.column + segment[1]),
-                  as_16(origin.row + segment[2]), as_16(origin.column + segment[3]), colour, 0);
+        solid_line(rt, origin.row + segment[0], origin.column + segment[1], origin.row + segment[2],
+                   origin.column + segment[3], colour);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "graphics/graphics.h"
+#include "graphics/solid_line.h"
 
 namespace verimont::graphics {
 
@@ -80,6 +81,12 @@ void draw_line(runtime::Runtime& rt, std::int16_t row1, std::int16_t column1, st
     } else {
         draw_slanted(rt, row1, column1, row2, column2, colour);
     }
+}
+
+void solid_line(runtime::Runtime& rt, int row1, int column1, int row2, int column2,
+                std::int16_t colour)
+{
+    draw_line(rt, as_16(row1), as_16(column1), as_16(row2), as_16(column2), colour, 0);
 }
 
 void draw_circle(runtime::Runtime& rt, std::int16_t centre_row, std::int16_t centre_column,

@@ -2,20 +2,13 @@
 // square-root sign around, below and over a run of text cells. A text cell
 // (r, c) covers dot rows 8r to 8r+7 and dot columns 8c to 8c+7.
 #include "graphics/graphics.h"
+#include "graphics/solid_line.h"
 
 namespace verimont::graphics {
 
 namespace {
 
 constexpr int kCellDots = 8;
-
-// A solid line between two dots given as plain integers (16-bit on the way in).
-void solid_line(runtime::Runtime& rt, int row1, int column1, int row2, int column2,
-                std::int16_t colour)
-{
-    draw_line(rt, static_cast<std::int16_t>(row1), static_cast<std::int16_t>(column1),
-              static_cast<std::int16_t>(row2), static_cast<std::int16_t>(column2), colour, 0);
-}
 
 }  // namespace
 
