@@ -1,0 +1,44 @@
+#include "platform/key_script_source.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/clocks.h"
+#include "platform/headless_host.h"
+#include "platform/key_script.h"
+
+namespace verimont::platform {
+namespace {
+
+TEST(KeyScriptSource, WaitsPassBeforeTheNextKeyAndSnapshotsComeInOrder)
+{
+    HeadlessHost host;
+    VirtualClock clock({{1988, 1, 5}, {15, 4, 5, 0}});
+    KeyScript script = parse_key_script("\"A\" WAIT 90s F1 WAIT 150cs SNAP here WAIT 2m");
+    ASSERT_EQ(script.error, "");
+    std::vector<std::string> snapshots;
+    KeyScriptSource source(std::move(script.items), clock, host,
+                           [&](const std::string& name) { snapshots.push_back(name); });
+
+    EXPECT_EQ(source.next_byte(), std::optional<std::uint8_t>('A'));
+    EXPECT_EQ(clock.now().time.second, 5);
+    EXPECT_EQ(source.next_byte(), std::optional<std::uint8_t>(0));
+    EXPECT_EQ(clock.now().time.minute, 5);
+    EXPECT_EQ(clock.now().time.second, 35);
+    EXPECT_EQ(source.next_byte(), std::optional<std::uint8_t>(59));
+    EXPECT_TRUE(snapshots.empty());
+
+    // The last read runs the script out after its wait and snapshot.
+    EXPECT_EQ(source.next_byte(), std::nullopt);
+    EXPECT_EQ(snapshots, std::vector<std::string>{"here"});
+    const TimeOfDay end = clock.now().time;
+    EXPECT_EQ(end.minute, 7);
+    EXPECT_EQ(end.second, 36);
+    EXPECT_EQ(end.hundredths, 50);
+    EXPECT_EQ(source.next_byte(), std::nullopt);
+}
+
+}  // namespace
+}  // namespace verimont::platform
