@@ -93,7 +93,7 @@ void RealClock::pass(microseconds duration)
 
 microseconds RealClock::idle_per_query() const
 {
-    return std::chrono::milliseconds{1};
+    return std::chrono::milliseconds{2};
 }
 
 }  // namespace verimont::platform

@@ -35,7 +35,7 @@ class RealClock : public Clock
     DateTime now() override;
     void count_time_query() override;
     void pass(std::chrono::microseconds duration) override;
-    // A millisecond: a busy wait that queries the clock in a loop spends
+    // Two milliseconds: a busy wait that queries the clock in a loop spends
     // nearly all its time asleep.
     std::chrono::microseconds idle_per_query() const override;
 };

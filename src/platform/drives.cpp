@@ -43,19 +43,28 @@ bool plain_name(std::string_view name)
     return true;
 }
 
-// The folder's entry whose name equals `name` ignoring case, if any.
+// The folder's entry whose name equals `name` ignoring case, if any: the
+// one spelt exactly so, else the first in byte order, so that the choice
+// does not depend on the order of the folder's entries.
 std::optional<std::filesystem::path> find_entry(const std::filesystem::path& folder,
                                                 std::string_view name)
 {
+    std::optional<std::string> found;
     std::error_code error;
     for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
          it.increment(error)) {
-        const std::string entry = it->path().filename().string();
-        if (equal_ignoring_case(entry, name)) {
-            return it->path();
+        std::string entry = it->path().filename().string();
+        if (entry == name) {
+            return folder / entry;
+        }
+        if (equal_ignoring_case(entry, name) && (!found || entry < *found)) {
+            found = std::move(entry);
         }
     }
-    return std::nullopt;
+    if (!found) {
+        return std::nullopt;
+    }
+    return folder / *found;
 }
 
 }  // namespace

@@ -18,6 +18,7 @@ constexpr std::chrono::milliseconds kBellDuration{500};
 constexpr std::chrono::seconds kLongestTone{10};
 
 constexpr std::size_t kEventBytes = 1024;
+constexpr int kTabColumns = 8;
 
 // Appends the escaped form of one byte of standard output to an event line.
 void append_escaped(std::array<char, kEventBytes>& line, std::size_t& used, unsigned char byte)
@@ -349,7 +350,12 @@ void EmulatedPc::write_standard_output(const char* text, int length)
         return;
     }
     for (const char c : bytes) {
-        if (write_teletype(display_, static_cast<std::uint8_t>(c))) {
+        if (c == '\t') {
+            // The console expands a tab to the next multiple of 8 columns.
+            do {
+                write_teletype(display_, ' ');
+            } while (display_.cursor_column % kTabColumns != 0);
+        } else if (write_teletype(display_, static_cast<std::uint8_t>(c))) {
             host_.tone(kBellFrequencyHz, kBellDuration);
         }
     }

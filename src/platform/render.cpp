@@ -15,6 +15,15 @@ void put(Picture& picture, int x, int y, Rgb colour)
     picture.pixels[static_cast<std::size_t>(y * picture.width + x)] = colour;
 }
 
+// The cursor's scan lines: start to end, or, with the start below the end,
+// a cursor split in two, from the start down and from the top to the end.
+bool cursor_covers(const Display& display, int line)
+{
+    const int start = display.cursor_start_line & 0x1F;
+    const int end = display.cursor_end_line & 0x1F;
+    return start <= end ? (line >= start && line <= end) : (line >= start || line <= end);
+}
+
 void render_cell(const Display& display, Picture& picture, int row, int column,
                  const RenderOptions& options)
 {
@@ -29,8 +38,7 @@ void render_cell(const Display& display, Picture& picture, int row, int column,
     const auto glyph = cga_glyph(character);
     for (int line = 0; line < kGlyphLines; ++line) {
         std::uint8_t bits = hidden_by_blink ? 0 : glyph[static_cast<std::size_t>(line)];
-        if (cursor_here && line >= (display.cursor_start_line & 0x1F) &&
-            line <= (display.cursor_end_line & 0x1F)) {
+        if (cursor_here && cursor_covers(display, line)) {
             bits = 0xFF;
         }
         for (int dot = 0; dot < 8; ++dot) {

@@ -278,13 +278,34 @@ void write_character(Display& display, std::uint8_t character, std::uint8_t attr
     }
 }
 
+namespace {
+
+// The cursor to the next row; at the bottom the screen scrolls up, the new
+// row taking the attribute of the cursor's cell (colour 0 in graphics modes).
+void teletype_line_feed(Display& display)
+{
+    if (display.cursor_row < kTextRows - 1) {
+        ++display.cursor_row;
+        return;
+    }
+    display.cursor_row = kTextRows - 1;
+    const std::uint8_t fill =
+        graphics(display)
+            ? 0
+            : display.cga[static_cast<std::size_t>(
+                  text_offset(display, display.cursor_row, display.cursor_column) + 1)];
+    scroll_window(display, ScrollDirection::up, 1, 0, 0, kTextRows - 1,
+                  text_columns(display.mode) - 1, fill);
+}
+
+}  // namespace
+
 bool write_teletype(Display& display, std::uint8_t character)
 {
     constexpr std::uint8_t kBell = 7;
     constexpr std::uint8_t kBackspace = 8;
     constexpr std::uint8_t kLineFeed = 10;
     constexpr std::uint8_t kCarriageReturn = 13;
-    const int columns = text_columns(display.mode);
     switch (character) {
         case kBell:
             return true;
@@ -292,11 +313,12 @@ bool write_teletype(Display& display, std::uint8_t character)
             if (display.cursor_column > 0) {
                 --display.cursor_column;
             }
-            return false;
+            break;
         case kCarriageReturn:
             display.cursor_column = 0;
-            return false;
+            break;
         case kLineFeed:
+            teletype_line_feed(display);
             break;
         default:
             if (graphics(display)) {
@@ -307,23 +329,12 @@ bool write_teletype(Display& display, std::uint8_t character)
                 display.cga[static_cast<std::size_t>(
                     text_offset(display, display.cursor_row, display.cursor_column))] = character;
             }
-            if (++display.cursor_column < columns) {
-                return false;
+            if (++display.cursor_column >= text_columns(display.mode)) {
+                display.cursor_column = 0;
+                teletype_line_feed(display);
             }
-            display.cursor_column = 0;
             break;
     }
-    if (display.cursor_row < kTextRows - 1) {
-        ++display.cursor_row;
-        return false;
-    }
-    display.cursor_row = kTextRows - 1;
-    const std::uint8_t fill =
-        graphics(display)
-            ? 0
-            : display.cga[static_cast<std::size_t>(
-                  text_offset(display, display.cursor_row, display.cursor_column) + 1)];
-    scroll_window(display, ScrollDirection::up, 1, 0, 0, kTextRows - 1, columns - 1, fill);
     return false;
 }
 

@@ -35,6 +35,17 @@ TEST(DriveMapping, NamesAreMatchedCaseInsensitivelyInTheirDrivesFolder)
     }
 }
 
+TEST(DriveMapping, AnExactSpellingWinsOverOtherCases)
+{
+    TemporaryFolder data;
+    for (const char* name : {"page.pic", "PAGE.PIC", "Page.Pic"}) {
+        write_whole_file(data.path() / name, name);
+    }
+    const DriveMap drives(data.path());
+    EXPECT_EQ(resolve_dos_name(drives, "Page.Pic").path, data.path() / "Page.Pic");
+    EXPECT_EQ(resolve_dos_name(drives, "PAGE.pic").path, data.path() / "PAGE.PIC");
+}
+
 TEST(DriveMapping, NoNameReachesOutsideItsDrivesFolder)
 {
     TemporaryFolder data;

@@ -59,6 +59,13 @@ TEST(StandardOutputOnScreen, ScrollsUpAtTheBottomInTheCursorCellsAttribute)
     EXPECT_EQ(f.pc.display().cursor_column, 4);
 }
 
+TEST(StandardOutputOnScreen, TabsMoveToTheNextMultipleOfEightColumns)
+{
+    PcFixture f(StandardOutput::screen);
+    f.write_text("ab\tc\t\td");
+    EXPECT_EQ(row_text(f.pc.display(), 0), padded("ab      c               d"));
+}
+
 TEST(StandardOutputOnScreen, GraphicsModesDrawTheCharacters)
 {
     PcFixture f(StandardOutput::screen);

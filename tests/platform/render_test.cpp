@@ -81,6 +81,12 @@ TEST(Render, BlinkingTextHasAVisiblePhaseAndTheCursorIsDrawnOnlyWhenAsked)
     const Picture& with_cursor = r.draw({.show_cursor = true});
     EXPECT_EQ(with_cursor.at(24, 23), hex(0xAAAAAA));
     EXPECT_EQ(with_cursor.at(24, 22), hex(0x000000));
+    set_cursor_type(r.display, 6, 1);  // split: lines 6-7 and 0-1
+    const Picture& split = r.draw({.show_cursor = true});
+    for (int line = 0; line < 8; ++line) {
+        EXPECT_EQ(split.at(24, 16 + line), (line <= 1 || line >= 6) ? hex(0xAAAAAA) : hex(0))
+            << line;
+    }
     set_cursor_type(r.display, 32, 13);
     EXPECT_EQ(r.draw({.show_cursor = true}).at(24, 23), hex(0x000000));
 }
