@@ -10,9 +10,6 @@ namespace verimont::screen {
 
 namespace {
 
-constexpr int kKey11Slot = 11;
-constexpr int kKey12Slot = 12;
-
 // "PRN" when the target is "LPT" (exactly), else the base name, a full stop
 // and the target's characters.
 DataFileName print_stream_name(const runtime::Runtime& rt)
@@ -54,15 +51,8 @@ void load_configuration(runtime::Runtime& rt, platform::FileHandle record_file)
         bytes_read += count;
     }
     rt.pc.close_file(record_file);
-    apply_configuration(rt, record);
-    open_print_stream(rt, print_stream_name(rt).c_str());
-}
-
-void apply_configuration(runtime::Runtime& rt, const ConfigRecord& record)
-{
     rt.config = decode_configuration(record);
-    rt.function_keys.slots[kKey11Slot].key_code = rt.config.escape_key_11;
-    rt.function_keys.slots[kKey12Slot].key_code = rt.config.escape_key_12;
+    open_print_stream(rt, print_stream_name(rt).c_str());
 }
 
 }  // namespace verimont::screen

@@ -21,8 +21,4 @@ platform::FileHandle open_configuration(runtime::Runtime& rt);
 // the print stream.
 void load_configuration(runtime::Runtime& rt, platform::FileHandle record_file);
 
-// Decodes a record into rt.config, including the key codes of the two
-// configurable escape slots of the function-key table.
-void apply_configuration(runtime::Runtime& rt, const ConfigRecord& record);
-
 }  // namespace verimont::screen

@@ -54,13 +54,6 @@ TEST_F(ConfigurationTest, DecodesEveryFieldFromItsOffset)
     EXPECT_EQ(config.frame_terminator, '~');
 }
 
-TEST_F(ConfigurationTest, EscapeSlotsTakeTheConfiguredKeyCodes)
-{
-    load(kDistinctRecord);
-    EXPECT_EQ(machine.rt().function_keys.slots[11].key_code, 81);
-    EXPECT_EQ(machine.rt().function_keys.slots[12].key_code, 73);
-}
-
 TEST_F(ConfigurationTest, CharacterFieldsKeepTheirCase)
 {
     std::string record = kDistinctRecord;
