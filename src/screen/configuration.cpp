@@ -51,8 +51,13 @@ void load_configuration(runtime::Runtime& rt, platform::FileHandle record_file)
         bytes_read += count;
     }
     rt.pc.close_file(record_file);
-    rt.config = decode_configuration(record);
+    apply_configuration(rt, record);
     open_print_stream(rt, print_stream_name(rt).c_str());
+}
+
+void apply_configuration(runtime::Runtime& rt, const ConfigRecord& record)
+{
+    rt.config = decode_configuration(record);
 }
 
 }  // namespace verimont::screen

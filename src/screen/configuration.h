@@ -21,4 +21,8 @@ platform::FileHandle open_configuration(runtime::Runtime& rt);
 // the print stream.
 void load_configuration(runtime::Runtime& rt, platform::FileHandle record_file);
 
+// Decodes a record into rt.config (the statement runner without a base name
+// decodes a blank record this way).
+void apply_configuration(runtime::Runtime& rt, const ConfigRecord& record);
+
 }  // namespace verimont::screen

@@ -1,0 +1,55 @@
+// The cost of reading a full 1920-character frame (24 lines of 78 characters
+// and CR LF) through the index into the frame buffer.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <string>
+
+#include "frames/frames.h"
+#include "support/machine.h"
+
+namespace {
+
+using verimont::testing::Machine;
+
+constexpr int kFrameLines = 24;
+constexpr int kLineCharacters = 78;
+
+std::string full_screen_frame()
+{
+    std::string text;
+    for (int line = 0; line < kFrameLines; ++line) {
+        for (int column = 0; column < kLineCharacters; ++column) {
+            text += static_cast<char>('A' + (line + column) % 26);
+        }
+        text += "\r\n";
+    }
+    return text;
+}
+
+// A machine with frame 1 holding the full-screen text, its files open.
+void open_full_screen_frame(Machine& machine)
+{
+    verimont::runtime::Runtime& rt = machine.rt();
+    std::strcpy(rt.base_name.data(), "KW52");
+    rt.config.frame_terminator = '~';
+    rt.config.highlight_char = '^';
+    machine.write_file("KW52.FRM", "header~" + full_screen_frame() + "~");
+    machine.write_file("KW52.IND", "     -1\r\n      7\r\n");
+    verimont::frames::open_frame_files(rt);
+}
+
+void BM_LoadFrame1920(benchmark::State& state)
+{
+    Machine machine;
+    open_full_screen_frame(machine);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(verimont::frames::load_frame(machine.rt(), 1));
+    }
+    if (std::strlen(machine.rt().frame_file.buffer.data()) != kFrameLines * (kLineCharacters + 2)) {
+        state.SkipWithError("the frame was not read whole");
+    }
+}
+BENCHMARK(BM_LoadFrame1920);
+
+}  // namespace
