@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "app/declarations.h"
+#include "app/startup.h"
 #include "runtime/operands.h"
 #include "runtime/variables.h"
 #include "screen/configuration.h"
@@ -103,14 +104,16 @@ void run_statement(Runtime& rt, const Statement& statement, RunnerHost& host)
 void run_statements(Runtime& rt, const StatementScript& script, RunnerHost& host,
                     bool with_base_name)
 {
-    // HOOK (start-up and shutdown with a base name): app::start_up(rt) here and
-    // app::shut_down(rt, "0") after the statements, as soon as the key source
-    // (screen::bind_key) they need is built.
-    if (!with_base_name) {
+    if (with_base_name) {
+        start_up(rt);
+    } else {
         screen::apply_configuration(rt, screen::blank_configuration_record());
     }
     for (const Statement& statement : script.statements) {
         run_statement(rt, statement, host);
+    }
+    if (with_base_name) {
+        shut_down(rt, "0");
     }
     rt.pc.exit_program(0);
     // exit_program never returns; the compiler cannot see that through the

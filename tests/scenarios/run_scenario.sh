@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Runs one scenario: run_scenario.sh BINARY CASE_FOLDER OUTPUT_FOLDER
+# Runs one scenario: run_scenario.sh BINARY CASE_FOLDER OUTPUT_FOLDER SAMPLE_FOLDER
 #
 # The case folder holds:
 #   command          the arguments, on one line; @CASE@ stands for the case
 #                    folder, @OUT@ for the output folder (the working folder
 #                    of the run, emptied first, into which every other file
 #                    of the case folder is copied, so that a command names
-#                    them by their own names)
+#                    them by their own names; the built sample data set is
+#                    copied into its folder sample/, so that sample/KW52 is
+#                    a base name)
 #   stdin            (optional) the bytes of standard input; else /dev/null
 #   expected-status  the exit status
 #   expected-stdout  (optional) standard output, byte for byte
@@ -17,11 +19,13 @@ set -uo pipefail
 binary=$1
 case_dir=$2
 out=$3
+sample=$4
 
 rm -rf "$out"
 mkdir -p "$out"
 find "$case_dir" -mindepth 1 -maxdepth 1 ! -name 'expected*' ! -name command ! -name stdin \
   -exec cp -r {} "$out/" \;
+cp -r "$sample" "$out/sample"
 line=$(<"$case_dir/command")
 line=${line//@CASE@/$case_dir}
 line=${line//@OUT@/$out}
