@@ -1,11 +1,14 @@
 // The cost of reading a full 1920-character frame (24 lines of 78 characters
-// and CR LF) through the index into the frame buffer.
+// and CR LF) through the index into the frame buffer, and of showing it on
+// the whole screen with DISPLY, which reads the frame itself.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
 #include <string>
 
 #include "frames/frames.h"
+#include "runtime/operands.h"
+#include "screen/text_display.h"
 #include "support/machine.h"
 
 namespace {
@@ -51,5 +54,22 @@ void BM_LoadFrame1920(benchmark::State& state)
     }
 }
 BENCHMARK(BM_LoadFrame1920);
+
+// DISPLY "0,0,7,0,H,15,1": the frame loaded and shown from row 0, column 0.
+void BM_DisplayFullScreenFrame(benchmark::State& state)
+{
+    Machine machine;
+    open_full_screen_frame(machine);
+    verimont::runtime::Runtime& rt = machine.rt();
+    rt.config.display_kind = 'C';
+    for (auto _ : state) {
+        verimont::runtime::load_operands(rt, "0,0,7,0,H,15,1");
+        verimont::screen::DISPLY(rt);
+    }
+    if (machine.char_at(23, 77) != 'A' + (23 + 77) % 26) {
+        state.SkipWithError("the frame was not shown whole");
+    }
+}
+BENCHMARK(BM_DisplayFullScreenFrame);
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "frames/frames.h"
+#include "graphics/graphics.h"
 #include "runtime/operands.h"
 #include "screen/configuration.h"
 #include "screen/key_source.h"
@@ -15,7 +16,6 @@ namespace {
 
 constexpr std::int16_t kF10Code = 68;
 constexpr std::int16_t kF4Code = 62;
-constexpr int kTextVideoMode = 3;
 constexpr int kLineCursor = 7;
 
 }  // namespace
@@ -41,7 +41,7 @@ void start_up(runtime::Runtime& rt)
 
 void shut_down(runtime::Runtime& rt, const char* exit_operand_text)
 {
-    rt.pc.set_video_mode(kTextVideoMode);
+    graphics::set_text_mode(rt);
     screen::set_cursor_lines(rt, kLineCursor, kLineCursor);
     frames::close_frame_files(rt);
     screen::close_print_stream(rt);
