@@ -109,7 +109,8 @@ class Observer
     // One event line: "key N", "beep HALF CYCLES", "mode N", "palette N",
     // "print-screen", "stdout TEXT", "exit N". In "stdout TEXT" the text is
     // escaped so that the line holds no control bytes: \r \n \t \\ and \xHH
-    // for every other byte below 32 or above 126.
+    // for every other byte below 32 or above 126; a text longer than about
+    // a thousand bytes comes as several "stdout" events.
     virtual void event(std::string_view line) = 0;
 };
 
