@@ -99,6 +99,31 @@ TEST(Keys, TheObserverSeesEveryKeyReadButNotTheCodeByteOfAnExtendedKey)
                                         "<key read>", "key 13", "<mode set>", "mode 4"}));
 }
 
+// Sees the display as a snapshot taken in the observer would.
+class ModeWatcher : public Observer
+{
+  public:
+    explicit ModeWatcher(const EmulatedPc& pc) : pc_(pc) {}
+    void before_key_read() override {}
+    void before_mode_set() override { modes_seen.push_back(pc_.display().mode); }
+    void event(std::string_view) override {}
+
+    std::vector<int> modes_seen;
+
+  private:
+    const EmulatedPc& pc_;
+};
+
+TEST(Observer, IsCalledBeforeTheModeChanges)
+{
+    PcFixture f;
+    ModeWatcher watcher(f.pc);
+    f.pc.set_observer(&watcher);
+    f.pc.set_video_mode(4);
+    f.pc.set_video_mode(6);
+    EXPECT_EQ(watcher.modes_seen, (std::vector<int>{3, 4}));
+}
+
 TEST(Keys, ScriptedInputNeverShowsAsWaitingSoDiscardingTypeAheadKeepsIt)
 {
     PcFixture f;
