@@ -53,13 +53,15 @@ int run(platform::Session& session, const platform::Options& options,
         const std::optional<app::StatementScript>& statements)
 {
     runtime::Runtime rt(session.pc());
+    // At most eight characters (the command line checks it) and the NUL.
     std::copy(options.base_name.begin(), options.base_name.end(), rt.base_name.begin());
+    SessionDumps dumps(session);
     try {
         if (statements) {
-            SessionDumps dumps(session);
             app::run_statements(rt, *statements, dumps, options.has_base_name);
+        } else {
+            run_application(rt);
         }
-        run_application(rt);
     } catch (const platform::ProgramExit& exit) {
         return session.finish(exit.status, false);
     } catch (const platform::InputExhausted&) {
