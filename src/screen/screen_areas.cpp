@@ -51,21 +51,16 @@ BoxAttributes box_attributes(Runtime& rt)
     return {attribute, attribute};
 }
 
-int position(std::int64_t value)
-{
-    return static_cast<int>(value);
-}
-
 // The frame first, then the inside cleared one column at a time from the
 // middle outwards; the frame's own rows and columns stay.
 void open_box(Runtime& rt, Rectangle box, BoxAttributes attributes)
 {
     const int video_mode = current_video_mode(rt);
     draw_frame(rt, box.top, box.left, box.bottom, box.right, attributes.frame);
-    const int inside_top = position(std::int64_t{box.top} + 1);
-    const int inside_bottom = position(std::int64_t{box.bottom} - 1);
+    const int inside_top = as_position(std::int64_t{box.top} + 1);
+    const int inside_bottom = as_position(std::int64_t{box.bottom} - 1);
     auto clear_column = [&](std::int64_t column) {
-        clear_window(rt, inside_top, position(column), inside_bottom, position(column),
+        clear_window(rt, inside_top, as_position(column), inside_bottom, as_position(column),
                      attributes.fill);
     };
     std::int64_t m1 = (std::int64_t{box.left} + box.right) / 2;

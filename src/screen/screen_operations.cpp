@@ -47,7 +47,7 @@ void draw_frame(runtime::Runtime& rt, int top, int left, int bottom, int right,
     const std::int64_t width = std::int64_t{right} - left - 1;
     auto cell = [&](std::int64_t row, std::int64_t column, std::int16_t character,
                     std::int64_t count) {
-        move_cursor(rt, static_cast<int>(row), static_cast<int>(column));
+        move_cursor(rt, as_position(row), as_position(column));
         put_cells(rt, static_cast<std::uint8_t>(character), attribute,
                   static_cast<int>(std::clamp<std::int64_t>(count, 0, INT32_MAX)));
     };

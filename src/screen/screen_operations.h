@@ -18,6 +18,13 @@ inline constexpr int kHiddenCursorEnd = 13;
 inline constexpr std::uint8_t kMonochromeNormal = 7;
 inline constexpr std::uint8_t kMonochromeReverse = 112;
 
+// A position computed in 64 bits, so that no sum overflows, handed to the
+// video services in their own width.
+constexpr int as_position(std::int64_t value)
+{
+    return static_cast<int>(value);
+}
+
 // True when the configuration names a colour display ("C").
 inline bool colour_display(const runtime::Runtime& rt)
 {

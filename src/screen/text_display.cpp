@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <string_view>
 
 #include "frames/frames.h"
@@ -70,6 +71,13 @@ std::string_view buffer_text_from(Runtime& rt, std::int16_t start)
     return {buffer.data() + offset, strnlen(buffer.data() + offset, kMaxTextLength - offset)};
 }
 
+// A string variable's text: up to the first NUL inside its slot.
+std::string_view slot_text(std::span<const char> slot)
+{
+    return slot.empty() ? std::string_view{}
+                        : std::string_view{slot.data(), strnlen(slot.data(), slot.size())};
+}
+
 // Fills the frame buffer with the text that the text operand names and gives
 // the repeat count: `count` for a literal or a string variable, 1 for a frame
 // or a frame element. A missing frame or variable leaves the text empty.
@@ -95,8 +103,7 @@ std::int32_t fill_buffer(Runtime& rt, std::int32_t count)
             return count;
         }
         if (symbol->kind == 'S') {
-            const auto slot = runtime::string_slot(rt, index);
-            copy_to_buffer(rt, {slot.data(), strnlen(slot.data(), slot.size())});
+            copy_to_buffer(rt, slot_text(runtime::string_slot(rt, index)));
             return count;
         }
         frames::load_frame(rt, symbol->value);
@@ -110,11 +117,6 @@ std::int32_t fill_buffer(Runtime& rt, std::int32_t count)
 bool closes_highlight(char next)
 {
     return std::string_view{")*+,-.:;<=>?"}.find(next) != std::string_view::npos;
-}
-
-int position(std::int64_t value)
-{
-    return static_cast<int>(value);
 }
 
 void write_horizontally(Runtime& rt, Origin origin, Attributes attributes, int count)
@@ -137,7 +139,7 @@ void write_horizontally(Runtime& rt, Origin origin, Attributes attributes, int c
         if (character == '\n') {
             continue;
         }
-        move_cursor(rt, position(row), position(origin.column + offset));
+        move_cursor(rt, as_position(row), as_position(origin.column + offset));
         if (character != rt.config.highlight_char) {
             put(character, current, count);
             ++offset;
@@ -163,7 +165,7 @@ void write_vertically(Runtime& rt, Origin origin, std::int32_t attribute, int co
     const char* text = rt.frame_file.buffer.data();
     for (int i = 0; text[i] != '\0'; ++i) {
         for (int j = 0; j < count; ++j) {
-            move_cursor(rt, position(std::int64_t{origin.row} + i + j), origin.column);
+            move_cursor(rt, as_position(std::int64_t{origin.row} + i + j), origin.column);
             put_cells(rt, static_cast<std::uint8_t>(text[i]), static_cast<std::uint8_t>(attribute),
                       1);
         }
