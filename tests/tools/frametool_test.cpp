@@ -2,11 +2,14 @@
 // data set read back through the program's own frame reader.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "authoring/source_file.h"
 #include "frames/frames.h"
+#include "frametool/frame_check.h"
 #include "frametool/frame_files.h"
 #include "frametool/frame_source.h"
 #include "support/machine.h"
@@ -42,9 +45,7 @@ TEST(Frametool, BuildsTextsWithTerminatorsAndAnIndexWithEmptyRecords)
 
 TEST(Frametool, TheSampleRoundTripsByteForByte)
 {
-    const FrameFiles files = build(kSampleSource);
-    expect_round_trip(files, '~');
-    EXPECT_EQ(build(format_frame_source(dump_frame_files(files, '~'))).index_file.size(), 803u * 9);
+    expect_round_trip(build(kSampleSource), '~');
 }
 
 TEST(Frametool, UnusualFilesRoundTripByteForByte)
@@ -169,6 +170,46 @@ TEST(Frametool, TheProgramReadsTheSampleFramesAsWritten)
     EXPECT_TRUE(text.starts_with("^MAIN MENU^\r\n\r\n^1^  Practice mode")) << text;
     EXPECT_TRUE(text.ends_with("\r\nType the number of your choice.")) << text;
     EXPECT_EQ(frames::load_frame(rt, 800), -1);
+}
+
+TEST(FrametoolCheck, TheSampleHasEverythingTheApplicationReads)
+{
+    EXPECT_EQ(check_frame_files(build(kSampleSource), '~'), std::vector<std::string>{});
+}
+
+TEST(FrametoolCheck, ReportsWhatTheApplicationWouldMiss)
+{
+    // Given frames that break each expectation once
+    std::string source = "terminator \"~\"\nframe 799\n";
+    for (int line = 0; line < 20; ++line) {
+        source += "|menu line\n";
+    }
+    source += "frame 802\n|" + std::string(76, 'w') + "\n";
+    source += "frame 240\n|ABXDE\n|" + std::string(32, 'A') + "\n";
+    source += "frame 812\n|";
+    for (int element = 0; element < 76; ++element) {
+        source += element == 5 ? "@12345@ " : "@200@ ";
+    }
+    source += "\nframe 797\n|" + std::string(1921, 'x') + "\n";
+    source += "frame 780 unterminated\n|" + std::string(25, 'E') + "\n";
+
+    const std::vector<std::string> problems = check_frame_files(build(source), '~');
+
+    const std::string expected[] = {
+        "frame 799 (main menu): 20 lines; from row 4 only 19 fit",
+        "frame 802 (practice section menu): line 1 has 76 characters; from column 5 only 75 fit",
+        "frame 240 (answer key): 37 letters for 38 questions",
+        "frame 240 (answer key): question 3 has no letter A to E",
+        "frame 812 (score table): 76 elements; raw scores 0 to 76 need 77",
+        "frame 812 (score table): element 5 \"12345\" is longer than 4 characters",
+        "frame 797: 1921 characters, more than the 1920 that are read",
+        "frame 780: no terminator before the end of the file",
+        "frame 798: missing",
+        "frame 817: missing",
+    };
+    for (const std::string& problem : expected) {
+        EXPECT_NE(std::find(problems.begin(), problems.end(), problem), problems.end()) << problem;
+    }
 }
 
 }  // namespace

@@ -41,6 +41,14 @@ std::int32_t record_value(std::string_view record)
     return runtime::decimal_to_int32(text.data());
 }
 
+FrameRead text_at(std::string_view frame_file, std::size_t start, char terminator)
+{
+    const std::size_t end = frame_file.find(terminator, start);
+    const bool terminated = end != std::string_view::npos;
+    return {std::string(frame_file.substr(start, (terminated ? end : frame_file.size()) - start)),
+            terminated};
+}
+
 std::int32_t records_needed(const FrameSource& frames)
 {
     std::int32_t needed = frames.raw_records.empty() ? 0 : frames.raw_records.rbegin()->first + 1;
@@ -73,6 +81,19 @@ IndexAlign most_common_align(const std::vector<std::string_view>& records,
 }
 
 }  // namespace
+
+std::optional<FrameRead> read_frame(const FrameFiles& files, std::int32_t n, char terminator)
+{
+    const std::size_t record = static_cast<std::size_t>(n) * kIndexRecordBytes;
+    if (n < 0 || record + kOffsetBytes > files.index_file.size()) {
+        return std::nullopt;
+    }
+    const std::int32_t offset = record_value(std::string_view(files.index_file).substr(record));
+    if (offset < 0 || static_cast<std::size_t>(offset) >= files.frame_file.size()) {
+        return std::nullopt;
+    }
+    return text_at(files.frame_file, static_cast<std::size_t>(offset), terminator);
+}
 
 FrameFiles build_frame_files(const FrameSource& frames, std::string_view source_name)
 {
@@ -172,12 +193,12 @@ FrameSource dump_frame_files(const FrameFiles& files, char terminator)
             frames.items.emplace_back(
                 FillerBytes{std::string(frame_file.substr(covered, start - covered))});
         }
-        const std::size_t end = frame_file.find(terminator, start);
+        FrameRead read = text_at(frame_file, start, terminator);
+        covered = start + read.text.size() + (read.terminated ? 1 : 0);
         FrameText frame;
         frame.numbers = std::move(numbers);
-        frame.terminated = end != std::string_view::npos;
-        frame.text = frame_file.substr(start, (frame.terminated ? end : frame_file.size()) - start);
-        covered = frame.terminated ? end + 1 : frame_file.size();
+        frame.text = std::move(read.text);
+        frame.terminated = read.terminated;
         frames.items.emplace_back(std::move(frame));
     }
     if (covered < frame_file.size()) {

@@ -3,6 +3,8 @@
 // for byte.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +17,18 @@ struct FrameFiles
     std::string frame_file;  // .FRM
     std::string index_file;  // .IND
 };
+
+// A frame's text as the program finds it: from the offset of its index
+// record up to the terminator, or to the end of the file without one.
+struct FrameRead
+{
+    std::string text;
+    bool terminated = true;
+};
+
+// Frame n; nothing for a "-1" record, a number past the index, or an offset
+// outside the frame file.
+std::optional<FrameRead> read_frame(const FrameFiles& files, std::int32_t n, char terminator);
 
 // Throws authoring::SourceError (naming `source_name`) for a source whose
 // files cannot be written: an offset past seven digits, too few records.

@@ -3,9 +3,10 @@
 //
 //   frametool build SOURCE BASENAME                  writes BASENAME.FRM and BASENAME.IND
 //   frametool dump BASENAME [SOURCE] [--terminator=C]
+//   frametool check BASENAME [--terminator=C]       what the application expects
 //
-// dump needs the frame terminator: --terminator=C (a character, or an escape
-// such as \x1A), else the last byte of BASENAME.CFG.
+// dump and check need the frame terminator: --terminator=C (a character, or
+// an escape such as \x1A), else the last byte of BASENAME.CFG.
 #include <exception>
 #include <filesystem>
 #include <iostream>
@@ -17,6 +18,7 @@
 
 #include "authoring/source_file.h"
 #include "authoring/text_escapes.h"
+#include "frametool/frame_check.h"
 #include "frametool/frame_files.h"
 #include "frametool/frame_source.h"
 #include "screen/configuration_record.h"
@@ -31,7 +33,8 @@ constexpr std::string_view kTerminatorOption = "--terminator=";
 int usage()
 {
     std::cerr << "usage: frametool build SOURCE BASENAME\n"
-                 "       frametool dump BASENAME [SOURCE] [--terminator=C]\n";
+                 "       frametool dump BASENAME [SOURCE] [--terminator=C]\n"
+                 "       frametool check BASENAME [--terminator=C]\n";
     return kUsageStatus;
 }
 
@@ -66,32 +69,60 @@ int build(std::string_view source_path, std::string_view base_name)
     return 0;
 }
 
-int dump(const std::vector<std::string_view>& words)
+// The words after the command: paths, and the terminator option.
+struct Arguments
 {
-    std::optional<std::string_view> terminator_option;
     std::vector<std::string_view> paths;
+    std::optional<std::string_view> terminator;
+};
+
+Arguments arguments_of(const std::vector<std::string_view>& words)
+{
+    Arguments arguments;
     for (std::string_view word : words) {
         if (word.starts_with(kTerminatorOption)) {
-            terminator_option = word.substr(kTerminatorOption.size());
+            arguments.terminator = word.substr(kTerminatorOption.size());
         } else {
-            paths.push_back(word);
+            arguments.paths.push_back(word);
         }
     }
-    if (paths.empty() || paths.size() > 2) {
+    return arguments;
+}
+
+frametool::FrameFiles read_frame_files(std::string_view base_name)
+{
+    return {authoring::read_whole_file(with_extension(base_name, ".FRM")),
+            authoring::read_whole_file(with_extension(base_name, ".IND"))};
+}
+
+int dump(const Arguments& arguments)
+{
+    if (arguments.paths.empty() || arguments.paths.size() > 2) {
         return usage();
     }
-    const std::string_view base_name = paths[0];
-    frametool::FrameFiles files;
-    files.frame_file = authoring::read_whole_file(with_extension(base_name, ".FRM"));
-    files.index_file = authoring::read_whole_file(with_extension(base_name, ".IND"));
-    const std::string source = frametool::format_frame_source(
-        frametool::dump_frame_files(files, terminator_of(base_name, terminator_option)));
-    if (paths.size() == 2) {
-        authoring::write_whole_file(paths[1], source);
+    const std::string_view base_name = arguments.paths[0];
+    const std::string source = frametool::format_frame_source(frametool::dump_frame_files(
+        read_frame_files(base_name), terminator_of(base_name, arguments.terminator)));
+    if (arguments.paths.size() == 2) {
+        authoring::write_whole_file(arguments.paths[1], source);
     } else {
         std::cout << source;
     }
     return 0;
+}
+
+int check(const Arguments& arguments)
+{
+    if (arguments.paths.size() != 1) {
+        return usage();
+    }
+    const std::string_view base_name = arguments.paths[0];
+    const std::vector<std::string> problems = frametool::check_frame_files(
+        read_frame_files(base_name), terminator_of(base_name, arguments.terminator));
+    for (const std::string& problem : problems) {
+        std::cout << base_name << ": " << problem << '\n';
+    }
+    return problems.empty() ? 0 : 1;
 }
 
 }  // namespace
@@ -106,8 +137,12 @@ int main(int argc, char** argv)
         if (words[0] == "build" && words.size() == 3) {
             return build(words[1], words[2]);
         }
+        const Arguments arguments = arguments_of({words.begin() + 1, words.end()});
         if (words[0] == "dump") {
-            return dump({words.begin() + 1, words.end()});
+            return dump(arguments);
+        }
+        if (words[0] == "check") {
+            return check(arguments);
         }
     } catch (const std::exception& error) {
         std::cerr << "frametool: " << error.what() << '\n';
