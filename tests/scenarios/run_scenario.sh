@@ -10,6 +10,8 @@
 #                    copied into its folder sample/, so that sample/KW52 is
 #                    a base name)
 #   stdin            (optional) the bytes of standard input; else /dev/null
+#   terminal         (optional, empty) run with a terminal as standard input
+#                    and output, through script(1)
 #   expected-status  the exit status
 #   expected-stdout  (optional) standard output, byte for byte
 #   expected-stderr  (optional) standard error, byte for byte
@@ -23,7 +25,7 @@ sample=$4
 
 rm -rf "$out"
 mkdir -p "$out"
-find "$case_dir" -mindepth 1 -maxdepth 1 ! -name 'expected*' ! -name command ! -name stdin \
+find "$case_dir" -mindepth 1 -maxdepth 1 ! -name 'expected*' ! -name command ! -name stdin ! -name terminal \
   -exec cp -r {} "$out/" \;
 cp -r "$sample" "$out/sample"
 line=$(<"$case_dir/command")
@@ -33,7 +35,12 @@ read -r -a arguments <<<"$line"
 input=/dev/null
 [ -f "$case_dir/stdin" ] && input=$case_dir/stdin
 
-(cd "$out" && "$binary" "${arguments[@]}" <"$input" >"$out/stdout" 2>"$out/stderr")
+if [ -f "$case_dir/terminal" ]; then
+  printf -v quoted '%q ' "$binary" "${arguments[@]}"
+  (cd "$out" && script -qec "$quoted" /dev/null <"$input" >"$out/stdout" 2>"$out/stderr")
+else
+  (cd "$out" && "$binary" "${arguments[@]}" <"$input" >"$out/stdout" 2>"$out/stderr")
+fi
 status=$?
 
 failed=0
