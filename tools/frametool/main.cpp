@@ -52,7 +52,13 @@ char terminator_of(std::string_view base_name, std::optional<std::string_view> o
         }
         return bytes[0];
     }
-    const std::string record = authoring::read_whole_file(with_extension(base_name, ".CFG"));
+    const std::filesystem::path record_path = with_extension(base_name, ".CFG");
+    if (!std::filesystem::exists(record_path)) {
+        throw std::runtime_error(record_path.string() +
+                                 " does not exist to give the frame terminator; "
+                                 "give it with --terminator=C");
+    }
+    const std::string record = authoring::read_whole_file(record_path);
     if (record.size() < screen::kConfigRecordBytes) {
         throw std::runtime_error("the configuration record is too short to give the terminator");
     }
