@@ -48,6 +48,15 @@ Session::~Session() = default;
 
 std::unique_ptr<Session> Session::open(const Options& options, std::string& error)
 {
+    // The key script first, so that a wrong one opens no window.
+    KeyScript script;
+    if (options.key_script) {
+        script = load_key_script(*options.key_script);
+        if (!script.error.empty()) {
+            error = script.error;
+            return nullptr;
+        }
+    }
     std::unique_ptr<Session> session(new Session(options));
     if (options.clock == ClockChoice::simulated) {
         session->clock_ = std::make_unique<VirtualClock>(options.clock_start);
@@ -68,10 +77,7 @@ std::unique_ptr<Session> Session::open(const Options& options, std::string& erro
         }
         session->pc_->set_observer(session->trace_.get());
     }
-    error = session->open_key_source();
-    if (!error.empty()) {
-        return nullptr;
-    }
+    session->open_key_source(std::move(script));
     session->pc_->set_console_source(session->console_.get());
     return session;
 }
@@ -108,20 +114,15 @@ std::string Session::open_front_end()
     return "";
 }
 
-std::string Session::open_key_source()
+void Session::open_key_source(KeyScript script)
 {
     if (options_.key_script) {
-        KeyScript script = load_key_script(*options_.key_script);
-        if (!script.error.empty()) {
-            return script.error;
-        }
         console_ = std::make_unique<KeyScriptSource>(
             std::move(script.items), *clock_, *host_,
             [this](const std::string& name) { take_snapshot(name); });
     } else if (!window_ && !standard_input_is_terminal()) {
         console_ = std::make_unique<StandardInputSource>();
     }
-    return "";
 }
 
 void Session::take_snapshot(const std::string& name)

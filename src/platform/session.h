@@ -15,6 +15,7 @@
 #include "platform/command_line.h"
 #include "platform/emulated_pc.h"
 #include "platform/host.h"
+#include "platform/key_script.h"
 #include "platform/trace.h"
 
 namespace verimont::platform {
@@ -47,7 +48,7 @@ class Session
   private:
     explicit Session(const Options& options);
     std::string open_front_end();
-    std::string open_key_source();
+    void open_key_source(KeyScript script);
     void take_snapshot(const std::string& name);
 
     Options options_;
