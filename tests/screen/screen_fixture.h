@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -107,7 +108,9 @@ class ScreenTest : public ::testing::Test
     runtime::Symbol& next_symbol(const char* name)
     {
         runtime::Symbol& symbol = rt.symbols.entries[rt.symbols.used];
-        std::strncpy(symbol.name.data(), name, runtime::kSymbolNameBytes - 1);
+        const std::string_view text{name};
+        text.copy(symbol.name.data(),
+                  std::min<std::size_t>(text.size(), runtime::kSymbolNameBytes - 1));
         symbol.count = 1;
         return symbol;
     }
