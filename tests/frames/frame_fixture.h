@@ -1,7 +1,7 @@
 // A frame file and index written into the test machine's folder: each text
 // followed by the terminator "~", each index record the offset right-aligned
-// in seven characters and CR LF, "-1" for numbers without a text. Also small
-// variable declarations for the commands that read them.
+// in seven characters and CR LF, "-1" for numbers without a text. Also the
+// variable declarations that the commands read.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "frames/frames.h"
+#include "runtime/declarations.h"
 #include "runtime/operands.h"
 #include "runtime/variables.h"
 #include "support/machine.h"
@@ -29,6 +30,9 @@ inline std::string index_record(std::int32_t offset)
 class FrameTest : public ::testing::Test
 {
   protected:
+    static constexpr std::int16_t kMaxSymbols = 100;
+    static constexpr std::int16_t kPoolBytes = 2000;
+
     void SetUp() override
     {
         std::strcpy(rt().base_name.data(), "KW52");
@@ -57,24 +61,18 @@ class FrameTest : public ::testing::Test
 
     std::string buffer_text() { return rt().frame_file.buffer.data(); }
 
-    std::int16_t declare(const char* name, char kind, std::int32_t high, std::int32_t value)
+    // Declares a numeric variable with DCLNUM and gives it a value.
+    void declare_number(const char* name, std::int32_t value)
     {
-        runtime::SymbolTable& symbols = rt().symbols;
-        runtime::Symbol& symbol = symbols.entries[symbols.used];
-        std::strcpy(symbol.name.data(), name);
-        symbol.kind = kind;
-        symbol.high = high;
-        symbol.value = value;
-        symbol.count = 1;
-        return symbols.used++;
+        runtime::load_operands(rt(), ("-32000,32000," + std::string(name)).c_str());
+        runtime::DCLNUM(rt(), kMaxSymbols);
+        runtime::store_numeric(rt(), runtime::find_symbol(rt(), name), value);
     }
 
-    void declare_number(const char* name, std::int32_t value) { declare(name, 'N', 32000, value); }
-
-    void declare_string(const char* name, std::int16_t length)
+    void declare_string(const char* name, int length)
     {
-        declare(name, 'S', length, rt().pool.used);
-        rt().pool.used = static_cast<std::int16_t>(rt().pool.used + length + 1);
+        runtime::load_operands(rt(), (std::to_string(length) + "," + name).c_str());
+        runtime::DCLSTR(rt(), kMaxSymbols, kPoolBytes);
     }
 
     std::string string_of(const char* name)
