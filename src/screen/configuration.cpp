@@ -1,5 +1,6 @@
 #include "screen/configuration.h"
 
+#include <array>
 #include <cstring>
 
 #include "runtime/messages.h"
