@@ -9,4 +9,4 @@ cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build build/release
 # Piped on, the program's standard output counts as redirected, so what the
 # statements print shows here instead of on the emulated screen.
-build/release/verimont "$@" --run=data/sample/demo.run | cat
+build/release/verimont "$@" --run=data/sample/demo.run build/release/data/sample/KW52 | cat
