@@ -63,8 +63,8 @@ void apply_token(Runtime& rt, const char* token)
         case '+':
             operation = add;
             break;
-        // Kept as the old program did: a token that starts with '-' subtracts,
-        // so a literal cannot carry a sign.
+        // Only the first character counts: a token that starts with '-'
+        // subtracts, so a literal cannot carry a sign.
         case '-':
             operation = subtract;
             break;

@@ -65,7 +65,7 @@ TEST_F(Clock, ReadingHoldsTheTimeAndTheDate)
     EXPECT_STREQ(r.text.data(), "Tue 05-Jan-88 - 03:04:05.06pm");
 }
 
-TEST_F(Clock, TextUsesTheTwelveHourClockAsTheOldProgramDid)
+TEST_F(Clock, TextUsesTheTwelveHourClockWithNoonAsAm)
 {
     struct Case
     {

@@ -125,7 +125,16 @@ TEST_F(NumericCommands, ComputWithAnUndeclaredName)
     run(COMPUT, "X,Q,5,+");
     EXPECT_EQ(value("X"), 5);
     run(COMPUT, "P,40000");
-    EXPECT_EQ(output(), not_found("Q") + not_found("P"));
+    // The target is looked up before the expression is evaluated.
+    run(COMPUT, "R,Q");
+    EXPECT_EQ(output(), not_found("Q") + not_found("P") + not_found("R") + not_found("Q"));
+}
+
+TEST_F(NumericCommands, ComputMessageNamesTheTargetAsWritten)
+{
+    declare_numbers("-32000,32000,A[3]");
+    run(COMPUT, "A[1],32001");
+    EXPECT_EQ(output(), "\r\nCOMPUT ERROR, illegal value, A[1] =32001");
 }
 
 TEST_F(NumericCommands, SetIncrementDecrement)

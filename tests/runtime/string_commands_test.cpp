@@ -105,8 +105,12 @@ TEST_F(StringCommands, PutstrOverwritesWithoutATerminator)
         const char* after;
     };
     const Case cases[] = {
-        {"wxyz", "T,\"BC\",2", "wBCz"}, {"w", "T,\"BC\",2", "wBC"}, {"abc", "T,\"Z\",1", "Zbc"},
-        {"ab", "T,\"Z\",5", "ab"},      {"abc", "T,S,1", "kec"},
+        {"wxyz", "T,\"BC\",2", "wBCz"},
+        {"w", "T,\"BC\",2", "wBC"},
+        {"abc", "T,\"Z\",1", "Zbc"},
+        {"ab", "T,\"Z\",5", "ab"},
+        {"abc", "T,S,1", "kec"},
+        {"abc", "T,T,2", "aabc"},  // the piece is a copy taken before writing
     };
     set_text("S", "ke");
     for (const Case& c : cases) {
