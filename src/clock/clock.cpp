@@ -52,7 +52,8 @@ void build_text(ClockReading& reading)
     const int month = reading.month >= 1 && reading.month <= 12 ? reading.month : 0;
     const char* day_name = kDayNames[day_of_week(reading.year, reading.month, reading.day)];
     // 12-hour clock: 0 is written 12, 13 ... 23 as 1 ... 11 with "pm".
-    // The noon hour is written 12 with "am", the same as midnight.
+    // Deliberate, not to be "fixed": the noon hour is written 12 with "am",
+    // the same as midnight, as every time text of this program has it.
     const bool afternoon = reading.hour > 12;
     const int hour = reading.hour == 0 ? 12 : (afternoon ? reading.hour - 12 : reading.hour);
     std::snprintf(reading.text.data(), reading.text.size(),

@@ -63,8 +63,9 @@ void apply_token(Runtime& rt, const char* token)
         case '+':
             operation = add;
             break;
-        // Only the first character counts: a token that starts with '-'
-        // subtracts, so a literal cannot carry a sign.
+        // Deliberate, not to be "fixed": only the first character counts; a
+        // token that starts with '-' subtracts, so a literal cannot carry a
+        // sign (authors write a negative constant as 0,5,-).
         case '-':
             operation = subtract;
             break;
