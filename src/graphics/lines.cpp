@@ -33,8 +33,9 @@ std::int16_t as_16(int value)
     return static_cast<std::int16_t>(value);
 }
 
-// One dot on every row from row1 to row2; the column advances by the column
-// difference over the row difference per row, rounded half up.
+// One dot on every row from row1 to row2; the running column advances by the
+// column difference over the row difference per row, and each dot lies at the
+// running column plus one half, truncated toward zero.
 void draw_slanted(runtime::Runtime& rt, int row1, int column1, int row2, int column2,
                   std::int16_t colour)
 {

@@ -350,7 +350,11 @@ void EmulatedPc::write_standard_output(const char* text, int length)
         return;
     }
     for (const char c : bytes) {
-        if (c == '\t') {
+        if (c == '\n') {
+            // The console gets a line break as CR LF, as where it is redirected.
+            write_teletype(display_, '\r');
+            write_teletype(display_, '\n');
+        } else if (c == '\t') {
             // The console expands a tab to the next multiple of 8 columns.
             do {
                 write_teletype(display_, ' ');

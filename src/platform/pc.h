@@ -136,8 +136,8 @@ class Pc
     virtual void print_screen() = 0;
 
     // --- Standard output and program end ---
-    // Text written through the DOS console (LF goes out as CR LF where
-    // standard output is redirected; shown at the cursor otherwise).
+    // Text written through the DOS console: shown at the cursor, or written
+    // where standard output is redirected; either way LF goes out as CR LF.
     virtual void write_standard_output(const char* text, int length) = 0;
     // Ends the program with the status: throws ProgramExit.
     [[noreturn]] virtual void exit_program(int status) = 0;

@@ -87,11 +87,25 @@ TEST_F(DrawLine, SlantedLinesHaveOneDotARowAndIgnoreTheGap)
     }
 }
 
-TEST_F(DrawLine, SlantedColumnsAreTheRunningColumnRoundedHalfUp)
+TEST_F(DrawLine, SlantedColumnsAreTheRunningColumnPlusAHalfTruncatedTowardZero)
 {
-    // 5 columns over 3 rows: 0, 1.67, 3.33, 5 rounded half up.
-    draw(machine, draw_line, "0,0,3,5,1,0");
-    EXPECT_EQ(set_dots(machine), (std::vector<Dot>{{0, 0}, {1, 2}, {2, 3}, {3, 5}}));
+    struct Case
+    {
+        const char* operands;
+        std::vector<Dot> dots;
+    };
+    const std::vector<Case> cases{
+        // 5 columns over 3 rows: 0, 1.67, 3.33, 5 plus 0.5 give 0, 2, 3, 5.
+        {"0,0,3,5,1,0", {{0, 0}, {1, 2}, {2, 3}, {3, 5}}},
+        // From column -4 over 3 rows: -2.67, -1.33, 0. Row 2's -0.83 truncates
+        // to column 0 (not -1), so the line shows on rows 2 and 3.
+        {"0,-4,3,0,1,0", {{2, 0}, {3, 0}}},
+    };
+    for (const Case& c : cases) {
+        run(machine, graphics::SCREEN, "6");
+        draw(machine, draw_line, c.operands);
+        EXPECT_EQ(set_dots(machine), c.dots) << c.operands;
+    }
 }
 
 TEST_F(DrawLine, ColourBitsAboveTheModeDoNotExclusiveOr)

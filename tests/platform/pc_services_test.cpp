@@ -43,6 +43,20 @@ TEST(StandardOutputOnScreen, IsTeletypeOutputAtTheCursor)
     EXPECT_EQ(f.host.output(), "");
 }
 
+TEST(StandardOutputOnScreen, ALineFeedStartsTheNextLineAtItsFirstColumn)
+{
+    // As the console shows a program's text, a line break is CR LF: a
+    // message that begins or ends with one starts at the left edge.
+    PcFixture f(StandardOutput::screen);
+    f.pc.set_cursor_position(5, 30);
+    f.write_text("\nUnable to open B:X.PIC\nok");
+    EXPECT_EQ(row_text(f.pc.display(), 5), padded(""));
+    EXPECT_EQ(row_text(f.pc.display(), 6), padded("Unable to open B:X.PIC"));
+    EXPECT_EQ(row_text(f.pc.display(), 7), padded("ok"));
+    EXPECT_EQ(f.pc.display().cursor_row, 7);
+    EXPECT_EQ(f.pc.display().cursor_column, 2);
+}
+
 TEST(StandardOutputOnScreen, ScrollsUpAtTheBottomInTheCursorCellsAttribute)
 {
     PcFixture f(StandardOutput::screen);
@@ -56,7 +70,7 @@ TEST(StandardOutputOnScreen, ScrollsUpAtTheBottomInTheCursorCellsAttribute)
     EXPECT_EQ(row_text(f.pc.display(), 24), padded(""));
     EXPECT_EQ(f.pc.display().cga[(24 * 80 + 10) * 2 + 1], 0x4F);
     EXPECT_EQ(f.pc.display().cursor_row, 24);
-    EXPECT_EQ(f.pc.display().cursor_column, 4);
+    EXPECT_EQ(f.pc.display().cursor_column, 0);
 }
 
 TEST(StandardOutputOnScreen, TabsMoveToTheNextMultipleOfEightColumns)
