@@ -1,0 +1,155 @@
+#!/usr/bin/env bash
+# The real window under a virtual X display (Xvfb): keys typed into it with
+# xdotool, the window captured with xwd and compared pixel for pixel, after
+# the 4:3 spreading and the whole-factor enlargement, with the headless
+# screen dump of the same statements; the title, a resize, the screenshot
+# key, closing the window, and the error beep recorded through SDL's disk
+# audio driver. Also reports the time to the first frame, the CPU taken
+# while the window waits for a key, and the time from key to frame.
+#
+# Usage: window_under_xvfb.sh VERIMONT COMPARE MEASURE_TONE BASENAME WORKDIR
+# Exit status 77 (skipped) when the X tools are not installed.
+set -euo pipefail
+
+skip() {
+  echo "SKIPPED: $*"
+  exit 77
+}
+for tool in xvfb-run xdotool xwd pngtopnm /usr/bin/python3; do
+  command -v "$tool" >/dev/null || skip "$tool is missing (scripts/install-deps.sh installs it)"
+done
+/usr/bin/python3 -c 'import Xlib' 2>/dev/null || skip "python3-xlib is missing"
+
+if [ -z "${VERIMONT_UNDER_XVFB:-}" ]; then
+  VERIMONT_UNDER_XVFB=1 exec xvfb-run -a -s "-screen 0 1600x1200x24 -nolisten tcp" "$0" "$@"
+fi
+
+verimont=$(realpath "$1")
+compare=$(realpath "$2")
+measure_tone=$(realpath "$3")
+here=$(dirname "$(realpath "$0")")
+base_name=$(basename "$4")
+work=$5/window-under-xvfb
+rm -rf "$work"
+mkdir -p "$work/data" "$work/headless" "$work/window"
+cp "$4".* "$work/data/"
+data=$work/data/$base_name
+export ASAN_OPTIONS=detect_leaks=0  # the X and audio libraries leak at exit
+export SDL_AUDIODRIVER=dummy
+unset WAYLAND_DISPLAY
+
+fail() {
+  echo "FAILED: $*" >&2
+  for log in "$work"/*/stderr; do
+    [ -f "$log" ] && { echo "--- $log" >&2; cat "$log" >&2; }
+  done
+  exit 1
+}
+
+cat >"$work/echo.run" <<'RUN'
+# A line typed with echo, shown again further up, then a wait for a key.
+.declare
+INPSTR "S1,Y,14,1,N,N"
+DISPLY "5,10,15,4,H,1,S1"
+DISPLY "3,10,10,0,H,1,"Typed into the window:""
+.dump screen
+WAITKY "1,X,N"
+RUN
+
+# The reference: the same statements headless, keys from standard input.
+(cd "$work/headless" && printf 'Hello, window\r ' |
+  "$verimont" --video=none --run=../echo.run "$data" >stdout 2>stderr) ||
+  fail "the headless run failed"
+pngtopnm "$work/headless/screen.png" >"$work/headless/screen.ppm"
+
+pid=0
+# Starts the program in a window in folder $1; the environment comes first.
+start_window() {
+  local folder=$1
+  shift
+  launched_ns=$(date +%s%N)
+  (cd "$folder" && exec env "$@" "$verimont" --video=sdl --scale=2 --run=../echo.run "$data" \
+    >stdout 2>stderr) &
+  pid=$!
+  window=$(timeout 20 xdotool search --sync --name '^verimont' | head -1) ||
+    fail "no window appeared"
+  xdotool windowfocus --sync "$window"
+}
+
+# Waits until the window shows the reference screen (at most 5 s).
+expect_reference() {
+  for _ in $(seq 50); do
+    xwd -id "$window" -out "$work/window/capture.xwd"
+    if "$compare" "$work/window/capture.xwd" "$work/headless/screen.ppm" \
+      >"$work/window/compare.log" 2>&1; then
+      cat "$work/window/compare.log"
+      return 0
+    fi
+    sleep 0.1
+  done
+  cat "$work/window/compare.log" >&2
+  fail "the window does not show the headless screen ($1)"
+}
+
+# Ends the program and checks its exit status.
+expect_exit() {
+  local status=0
+  wait "$pid" || status=$?
+  [ "$status" -eq "$1" ] || fail "exit status $status, expected $1 ($2)"
+}
+
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$pid/stat"; }
+
+# 1. Typing, the echo, the picture, the title, a resize, the screenshot key.
+start_window "$work/window" VERIMONT_WINDOW_TIMING=1
+title=$(xdotool getwindowname "$window")
+[ "$title" = "verimont — $base_name" ] || fail "title '$title'"
+sleep 1
+cpu_seconds=${VERIMONT_CPU_SECONDS:-3}
+ticks_before=$(cpu_ticks)
+sleep "$cpu_seconds"
+ticks_after=$(cpu_ticks)
+cpu_percent=$(((ticks_after - ticks_before) * 100 / ($(getconf CLK_TCK) * cpu_seconds)))
+xdotool type --delay 40 'Hello, window'
+xdotool key Return
+expect_reference "scale 2"
+xdotool windowsize "$window" 1500 1000
+expect_reference "resized to 1500x1000"
+xdotool key ctrl+F5
+screenshot=$work/data/$base_name-001.png
+for _ in $(seq 50); do
+  [ -s "$screenshot" ] && break
+  sleep 0.1
+done
+pngtopnm "$screenshot" | cmp -s - "$work/headless/screen.ppm" ||
+  fail "the screenshot differs from the headless dump"
+case $(xdotool getwindowname "$window") in
+  *"screenshot saved as $screenshot") ;;
+  *) fail "the title does not say where the screenshot went" ;;
+esac
+xdotool key space
+expect_exit 0 "after the last statement"
+
+first_frame_us=$(sed -n 's/^window: first frame at \([0-9]*\) us.*/\1/p' "$work/window/stderr")
+[ -n "$first_frame_us" ] || fail "no first frame reported"
+latencies=$(sed -n 's/^window: key to frame \([0-9]*\) ms$/\1/p' "$work/window/stderr" |
+  sort -n | tr '\n' ' ')
+echo "measured: first frame $(((first_frame_us * 1000 - launched_ns) / 1000000)) ms after start;" \
+  "CPU while waiting for a key ${cpu_percent} % of a core over ${cpu_seconds} s;" \
+  "key to frame (ms): ${latencies}"
+[ "$cpu_percent" -le 10 ] || fail "the waiting window takes ${cpu_percent} % of a core"
+
+# 2. Closing the window ends the program as F10 does: exit status 0.
+mkdir -p "$work/closed"
+start_window "$work/closed"
+"$here/close_window.py" "$window"
+expect_exit 0 "after the window was closed"
+
+# 3. The error beep (Backspace on an empty line) through the disk audio driver.
+mkdir -p "$work/beep"
+start_window "$work/beep" SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/beep/audio.raw"
+xdotool key BackSpace Return space
+expect_exit 0 "after the beep"
+"$measure_tone" "$work/beep/audio.raw" 44100 2500 400 || fail "the error beep is not 2500 Hz for 0.4 s"
+
+echo "the window passed"
