@@ -226,13 +226,14 @@ std::int64_t SdlHost::milliseconds_until_due(std::uint64_t now) const
         return due;
     }
     if (display_changed_) {
-        consider(last_shown_at_ + kFrameMilliseconds);
+        consider(last_change_shown_at_ + kFrameMilliseconds);
     }
     const bool cursor_can_show =
         mode_kind(display_->mode) == ModeKind::text && !cursor_hidden(*display_);
     if (cursor_can_show || has_blinking_text_) {
         const auto since_open = static_cast<std::int64_t>(now - opened_at_);
-        consider(opened_at_ + static_cast<std::uint64_t>(next_blink_change(since_open)));
+        consider(std::max(opened_at_ + static_cast<std::uint64_t>(next_blink_change(since_open)),
+                          last_shown_at_ + kFrameMilliseconds));
     }
     return due;
 }
@@ -251,7 +252,11 @@ void SdlHost::show_if_due()
     if (!display_changed_ && phase == shown_phase_) {
         return;
     }
-    if (frame_shown_ && now < last_shown_at_ + kFrameMilliseconds) {
+    // A change of the display waits only for the frame of an earlier
+    // change, so that a key's echo is not held back by the blink; the blink
+    // waits for any frame.
+    const std::uint64_t paced_from = display_changed_ ? last_change_shown_at_ : last_shown_at_;
+    if (frame_shown_ && now < paced_from + kFrameMilliseconds) {
         return;
     }
     render(*display_, picture_,
@@ -272,6 +277,9 @@ void SdlHost::show_if_due()
     }
     frame_shown_ = true;
     last_shown_at_ = now;
+    if (display_changed_) {
+        last_change_shown_at_ = now;
+    }
     display_changed_ = false;
     shown_phase_ = phase;
 }

@@ -2,9 +2,9 @@
 // of the window, and the speaker through SDL audio.
 //
 // The emulated PC hands over its display at the points where the program
-// waits; the window renders it there (at most once a display frame, 1/60 s)
-// and again whenever the blink of the cursor or of blinking text changes
-// what is shown. While the program waits for a key the host sleeps in SDL's
+// waits; the window renders it there (changes at most once a display frame,
+// 1/60 s) and again whenever the blink of the cursor or of blinking text
+// changes what is shown. While the program waits for a key the host sleeps in SDL's
 // event wait, waking only for events, for a frame held back by the pace, or
 // for the next blink change: an idle window costs no CPU beyond the blink.
 //
@@ -90,7 +90,8 @@ class SdlHost final : public Host
 
     std::uint64_t opened_at_ = 0;  // SDL milliseconds
     std::uint64_t last_shown_at_ = 0;
-    std::uint64_t title_note_until_ = 0;  // 0: the title carries no note
+    std::uint64_t last_change_shown_at_ = 0;  // the last frame of a changed display
+    std::uint64_t title_note_until_ = 0;      // 0: the title carries no note
     bool frame_shown_ = false;
     std::uint64_t key_event_at_ = 0;  // 0: no key waits for its frame
 };

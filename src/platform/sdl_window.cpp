@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstring>
 
 namespace verimont::platform {
 namespace {
@@ -22,95 +23,181 @@ int initial_scale(WindowSize size)
     return default_scale(usable.w, usable.h);
 }
 
-constexpr std::uint32_t argb(Rgb colour)
+constexpr std::uint32_t rgb_value(Rgb colour)
 {
-    return 0xFF000000U | (std::uint32_t{colour.red} << 16) | (std::uint32_t{colour.green} << 8) |
+    return (std::uint32_t{colour.red} << 16) | (std::uint32_t{colour.green} << 8) |
            std::uint32_t{colour.blue};
 }
+
+// The first output pixel (of `output` pixels for `picture` picture pixels)
+// whose nearest picture pixel is `picture_pixel` or beyond.
+constexpr int output_start(int picture_pixel, int output, int picture)
+{
+    return (picture_pixel * output + picture - 1) / picture;
+}
+
+// Writes pixels of one 0xRRGGBB value in the surface's own format.
+class SurfaceWriter
+{
+  public:
+    explicit SurfaceWriter(SDL_Surface& surface) : surface_(surface) {}
+
+    void put(int x, int y, std::uint32_t value)
+    {
+        if (value != last_value_) {
+            last_value_ = value;
+            mapped_ = SDL_MapRGB(surface_.format, static_cast<Uint8>(value >> 16),
+                                 static_cast<Uint8>(value >> 8), static_cast<Uint8>(value));
+        }
+        auto* row = static_cast<Uint8*>(surface_.pixels) + y * surface_.pitch;
+        switch (surface_.format->BytesPerPixel) {
+            case 4:
+                reinterpret_cast<Uint32*>(row)[x] = mapped_;
+                break;
+            case 2:
+                reinterpret_cast<Uint16*>(row)[x] = static_cast<Uint16>(mapped_);
+                break;
+            default: {
+                SDL_Rect dot{x, y, 1, 1};
+                SDL_FillRect(&surface_, &dot, mapped_);
+                break;
+            }
+        }
+    }
+
+  private:
+    SDL_Surface& surface_;
+    std::uint32_t last_value_ = 0xFFFFFFFFU;
+    Uint32 mapped_ = 0;
+};
 
 }  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, WindowSize size,
                                            std::string& error)
 {
+    // The window's surface is drawn by the CPU in any case; a 3D driver
+    // behind it would only add its threads and copies.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     std::unique_ptr<SdlWindow> window(new SdlWindow());
     const int scale = initial_scale(size);
-    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                         (size.fullscreen ? Uint32{SDL_WINDOW_FULLSCREEN_DESKTOP} : 0U);
+    const Uint32 flags =
+        SDL_WINDOW_RESIZABLE | (size.fullscreen ? Uint32{SDL_WINDOW_FULLSCREEN_DESKTOP} : 0U);
     window->window_ =
         SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                          kWindowPictureWidth * scale, kWindowPictureHeight * scale, flags);
-    if (window->window_ != nullptr) {
-        SDL_SetWindowMinimumSize(window->window_, kMinimumWidth, kMinimumHeight);
-        window->renderer_ = SDL_CreateRenderer(window->window_, -1, 0);
-    }
-    if (window->renderer_ != nullptr) {
-        // Nearest-neighbour scaling keeps every dot sharp.
-        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-        window->texture_ = SDL_CreateTexture(window->renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                             SDL_TEXTUREACCESS_STREAMING, kWindowPictureWidth,
-                                             kWindowPictureHeight);
-    }
-    if (window->texture_ == nullptr) {
+    if (window->window_ == nullptr || SDL_GetWindowSurface(window->window_) == nullptr) {
         error = SDL_GetError();
         return nullptr;
     }
-    SDL_SetTextureBlendMode(window->texture_, SDL_BLENDMODE_NONE);
-    window->show(Picture{});  // black until the program shows something
+    SDL_SetWindowMinimumSize(window->window_, kMinimumWidth, kMinimumHeight);
+    window->show_again();  // black until the program shows something
     return window;
 }
 
 SdlWindow::~SdlWindow()
 {
-    if (texture_ != nullptr) {
-        SDL_DestroyTexture(texture_);
-    }
-    if (renderer_ != nullptr) {
-        SDL_DestroyRenderer(renderer_);
-    }
     if (window_ != nullptr) {
         SDL_DestroyWindow(window_);
     }
 }
 
-void SdlWindow::spread(const Picture& picture)
+SdlWindow::Area SdlWindow::take(const Picture& picture)
 {
+    const bool same_shape = picture.width == shown_.width && picture.height == shown_.height;
+    const int width = picture.width;
+    int first_row = picture.height;
+    int end_row = 0;
+    int first_column = width;
+    int end_column = 0;
+    for (int row = 0; row < picture.height; ++row) {
+        const Rgb* in = &picture.pixels[static_cast<std::size_t>(row * width)];
+        Rgb* out = &shown_.pixels[static_cast<std::size_t>(row * width)];
+        int left = 0;
+        int right = width;
+        if (same_shape) {
+            if (std::memcmp(in, out, sizeof(Rgb) * static_cast<std::size_t>(width)) == 0) {
+                continue;
+            }
+            left = static_cast<int>(std::mismatch(in, in + width, out).first - in);
+            right = width - static_cast<int>(std::mismatch(std::reverse_iterator(in + width),
+                                                           std::reverse_iterator(in),
+                                                           std::reverse_iterator(out + width))
+                                                 .first -
+                                             std::reverse_iterator(in + width));
+        }
+        std::copy(in, in + width, out);
+        first_row = std::min(first_row, row);
+        end_row = row + 1;
+        first_column = std::min(first_column, left);
+        end_column = std::max(end_column, right);
+    }
+    shown_.width = picture.width;
+    shown_.height = picture.height;
+    if (first_row >= end_row) {
+        return Area{};
+    }
     // Each dot row fills two or three rows of the 640x480 picture; a mode
     // with 320 dots across doubles every dot.
-    const int height = std::max(picture.height, 1);
-    for (int row = 0; row < kWindowPictureHeight; ++row) {
-        std::uint32_t* out = &spread_[static_cast<std::size_t>(row * kWindowPictureWidth)];
-        const int source_row = display_row_for_picture_row(row, height);
-        if (row > 0 && source_row == display_row_for_picture_row(row - 1, height)) {
-            std::copy_n(out - kWindowPictureWidth, kWindowPictureWidth, out);
-            continue;
-        }
-        for (int column = 0; column < kWindowPictureWidth; ++column) {
-            out[column] =
-                argb(picture.at(column * picture.width / kWindowPictureWidth, source_row));
+    return Area{first_column * kWindowPictureWidth / width,
+                output_start(first_row, kWindowPictureHeight, picture.height),
+                end_column * kWindowPictureWidth / width,
+                output_start(end_row, kWindowPictureHeight, picture.height)};
+}
+
+void SdlWindow::send(Area area)
+{
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (surface == nullptr || area.left >= area.right || area.top >= area.bottom) {
+        return;
+    }
+    const SDL_Rect target = draw(*surface, area);
+    SDL_UpdateWindowSurfaceRects(window_, &target, 1);
+}
+
+SDL_Rect SdlWindow::draw(SDL_Surface& surface, Area area)
+{
+    const PictureRect place = letterbox(surface.w, surface.h);
+    const SDL_Rect target{place.x + output_start(area.left, place.width, kWindowPictureWidth),
+                          place.y + output_start(area.top, place.height, kWindowPictureHeight),
+                          output_start(area.right, place.width, kWindowPictureWidth) -
+                              output_start(area.left, place.width, kWindowPictureWidth),
+                          output_start(area.bottom, place.height, kWindowPictureHeight) -
+                              output_start(area.top, place.height, kWindowPictureHeight)};
+    if (SDL_MUSTLOCK(&surface) && SDL_LockSurface(&surface) != 0) {
+        return target;
+    }
+    SurfaceWriter writer(surface);
+    const int width = std::max(shown_.width, 1);
+    const int height = std::max(shown_.height, 1);
+    for (int y = target.y; y < target.y + target.h; ++y) {
+        const int row = display_row_for_picture_row(
+            (y - place.y) * kWindowPictureHeight / place.height, height);
+        for (int x = target.x; x < target.x + target.w; ++x) {
+            const int column = (x - place.x) * kWindowPictureWidth / place.width;
+            writer.put(x, y, rgb_value(shown_.at(column * width / kWindowPictureWidth, row)));
         }
     }
+    if (SDL_MUSTLOCK(&surface)) {
+        SDL_UnlockSurface(&surface);
+    }
+    return target;
 }
 
 void SdlWindow::show(const Picture& picture)
 {
-    spread(picture);
-    SDL_UpdateTexture(texture_, nullptr, spread_.data(),
-                      kWindowPictureWidth * static_cast<int>(sizeof(std::uint32_t)));
-    show_again();
+    send(take(picture));
 }
 
 void SdlWindow::show_again()
 {
-    int output_width = 0;
-    int output_height = 0;
-    SDL_GetRendererOutputSize(renderer_, &output_width, &output_height);
-    const PictureRect place = letterbox(output_width, output_height);
-    const SDL_Rect target{place.x, place.y, place.width, place.height};
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, &target);
-    SDL_RenderPresent(renderer_);
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (surface == nullptr) {
+        return;
+    }
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+    draw(*surface, Area{0, 0, kWindowPictureWidth, kWindowPictureHeight});
+    SDL_UpdateWindowSurface(window_);
 }
 
 void SdlWindow::toggle_fullscreen()
@@ -123,11 +210,6 @@ void SdlWindow::toggle_fullscreen()
 void SdlWindow::set_title(const std::string& title)
 {
     SDL_SetWindowTitle(window_, title.c_str());
-}
-
-std::uint32_t SdlWindow::id() const
-{
-    return SDL_GetWindowID(window_);
 }
 
 }  // namespace verimont::platform

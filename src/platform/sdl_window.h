@@ -1,9 +1,14 @@
 // The window that shows the emulated display: the picture of the renderer
 // spread to 640x480 (4:3, as on the monitor), enlarged by a whole factor
 // and letterboxed on black, so that every dot stays sharp.
+//
+// The window is drawn through its own surface, and only the part of the
+// picture that changed is drawn and sent to the display: a blinking cursor
+// costs one character cell, not the whole window.
 #pragma once
 
-#include <SDL_render.h>
+#include <SDL_rect.h>
+#include <SDL_surface.h>
 #include <SDL_video.h>
 
 #include <array>
@@ -33,23 +38,37 @@ class SdlWindow
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
 
-    // Shows a picture of the renderer.
+    // Shows a picture of the renderer, sending only what changed.
     void show(const Picture& picture);
-    // Shows the last picture again (after the window was resized or uncovered).
+    // Draws the whole window again (after it was resized or uncovered).
     void show_again();
     void toggle_fullscreen();
     void set_title(const std::string& title);
-    std::uint32_t id() const;
 
   private:
+    // A rectangle of the 640x480 picture: columns [left, right), rows [top, bottom).
+    struct Area
+    {
+        int left = 0;
+        int top = 0;
+        int right = 0;
+        int bottom = 0;
+    };
+
     SdlWindow() = default;
-    void spread(const Picture& picture);
+    // Takes the picture as the one shown; gives the area of the 640x480
+    // picture that changed.
+    Area take(const Picture& picture);
+    // Draws an area of the 640x480 picture into the window and sends it.
+    void send(Area area);
+    // Draws an area of the 640x480 picture into the window's surface; gives
+    // where it went.
+    SDL_Rect draw(SDL_Surface& surface, Area area);
 
     SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* texture_ = nullptr;
-    // The picture spread to 640x480, as 0xAARRGGBB.
-    std::array<std::uint32_t, kWindowPictureWidth * kWindowPictureHeight> spread_{};
+    // The picture shown: each of its dot rows fills two or three rows of
+    // the 640x480 picture, and a mode with 320 dots across doubles each dot.
+    Picture shown_;
 };
 
 }  // namespace verimont::platform

@@ -47,20 +47,36 @@ fail() {
 }
 
 cat >"$work/echo.run" <<'RUN'
-# A line typed with echo, shown again further up, then a wait for a key.
+# A line typed with echo, shown again in text mode, in mode 4 with palette 0
+# and in mode 6, each screen dumped and then held until a key is pressed.
 .declare
 INPSTR "S1,Y,14,1,N,N"
 DISPLY "5,10,15,4,H,1,S1"
-DISPLY "3,10,10,0,H,1,"Typed into the window:""
-.dump screen
+DISPLY "3,10,10,0,H,12,"Typed into the ^window^:""
+.dump text
+WAITKY "1,X,N"
+SCREEN "4"
+PALETT "0"
+draw_circle "100,160,60,1"
+FILL "100,160,2"
+draw_line "10,10,190,310,3,0"
+DISPLY "1,1,3,0,H,1,S1"
+.dump medium
+WAITKY "1,X,N"
+SCREEN "6"
+draw_circle "100,320,120,1"
+draw_rectangle "20,20,180,620,1"
+DISPLY "12,30,1,0,H,1,S1"
+.dump high
 WAITKY "1,X,N"
 RUN
-
 # The reference: the same statements headless, keys from standard input.
-(cd "$work/headless" && printf 'Hello, window\r ' |
+(cd "$work/headless" && printf 'Hello, window\r   ' |
   "$verimont" --video=none --run=../echo.run "$data" >stdout 2>stderr) ||
   fail "the headless run failed"
-pngtopnm "$work/headless/screen.png" >"$work/headless/screen.ppm"
+for screen in text medium high; do
+  pngtopnm "$work/headless/$screen.png" >"$work/headless/$screen.ppm"
+done
 
 pid=0
 # Starts the program in a window in folder $1; the environment comes first.
@@ -76,11 +92,11 @@ start_window() {
   xdotool windowfocus --sync "$window"
 }
 
-# Waits until the window shows the reference screen (at most 5 s).
-expect_reference() {
+# Waits until the window shows the headless screen $1 (at most 5 s).
+expect_screen() {
   for _ in $(seq 50); do
     xwd -id "$window" -out "$work/window/capture.xwd"
-    if "$compare" "$work/window/capture.xwd" "$work/headless/screen.ppm" \
+    if "$compare" "$work/window/capture.xwd" "$work/headless/$1.ppm" \
       >"$work/window/compare.log" 2>&1; then
       cat "$work/window/compare.log"
       return 0
@@ -88,7 +104,7 @@ expect_reference() {
     sleep 0.1
   done
   cat "$work/window/compare.log" >&2
-  fail "the window does not show the headless screen ($1)"
+  fail "the window does not show the headless screen $1 ($2)"
 }
 
 # Ends the program and checks its exit status.
@@ -100,7 +116,7 @@ expect_exit() {
 
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$pid/stat"; }
 
-# 1. Typing, the echo, the picture, the title, a resize, the screenshot key.
+# 1. Typing, the echo, the three modes, the title, a resize, the screenshot key.
 start_window "$work/window" VERIMONT_WINDOW_TIMING=1
 title=$(xdotool getwindowname "$window")
 [ "$title" = "verimont — $base_name" ] || fail "title '$title'"
@@ -109,24 +125,30 @@ cpu_seconds=${VERIMONT_CPU_SECONDS:-3}
 ticks_before=$(cpu_ticks)
 sleep "$cpu_seconds"
 ticks_after=$(cpu_ticks)
-cpu_percent=$(((ticks_after - ticks_before) * 100 / ($(getconf CLK_TCK) * cpu_seconds)))
+cpu_percent=$(awk -v ticks=$((ticks_after - ticks_before)) -v per_second="$(getconf CLK_TCK)" \
+  -v seconds="$cpu_seconds" 'BEGIN { printf "%.1f", ticks * 100 / (per_second * seconds) }')
 xdotool type --delay 40 'Hello, window'
 xdotool key Return
-expect_reference "scale 2"
-xdotool windowsize "$window" 1500 1000
-expect_reference "resized to 1500x1000"
+expect_screen text "at scale 2"
+xdotool windowmove --sync "$window" 0 0
+xdotool windowsize --sync "$window" 1500 1000
+expect_screen text "resized to 1500x1000"
 xdotool key ctrl+F5
 screenshot=$work/data/$base_name-001.png
 for _ in $(seq 50); do
   [ -s "$screenshot" ] && break
   sleep 0.1
 done
-pngtopnm "$screenshot" | cmp -s - "$work/headless/screen.ppm" ||
+pngtopnm "$screenshot" | cmp -s - "$work/headless/text.ppm" ||
   fail "the screenshot differs from the headless dump"
 case $(xdotool getwindowname "$window") in
   *"screenshot saved as $screenshot") ;;
   *) fail "the title does not say where the screenshot went" ;;
 esac
+xdotool key space
+expect_screen medium "mode 4"
+xdotool key space
+expect_screen high "mode 6"
 xdotool key space
 expect_exit 0 "after the last statement"
 
@@ -137,7 +159,9 @@ latencies=$(sed -n 's/^window: key to frame \([0-9]*\) ms$/\1/p' "$work/window/s
 echo "measured: first frame $(((first_frame_us * 1000 - launched_ns) / 1000000)) ms after start;" \
   "CPU while waiting for a key ${cpu_percent} % of a core over ${cpu_seconds} s;" \
   "key to frame (ms): ${latencies}"
-[ "$cpu_percent" -le 10 ] || fail "the waiting window takes ${cpu_percent} % of a core"
+# A bound that a busy wait breaks, loose enough for a sanitizer build.
+awk -v cpu="$cpu_percent" 'BEGIN { exit !(cpu <= 10) }' ||
+  fail "the waiting window takes ${cpu_percent} % of a core"
 
 # 2. Closing the window ends the program as F10 does: exit status 0.
 mkdir -p "$work/closed"
@@ -148,7 +172,9 @@ expect_exit 0 "after the window was closed"
 # 3. The error beep (Backspace on an empty line) through the disk audio driver.
 mkdir -p "$work/beep"
 start_window "$work/beep" SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/beep/audio.raw"
-xdotool key BackSpace Return space
+xdotool key BackSpace
+sleep 1
+"$here/close_window.py" "$window"
 expect_exit 0 "after the beep"
 "$measure_tone" "$work/beep/audio.raw" 44100 2500 400 || fail "the error beep is not 2500 Hz for 0.4 s"
 
