@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libfreetype-dev fonts-pc libpng-dev libsdl2-dev
-  xvfb xauth xdotool x11-apps
+  xvfb xauth xdotool x11-apps netpbm python3-xlib
 )
 
 missing=()

@@ -81,10 +81,10 @@ done
 pid=0
 # Starts the program in a window in folder $1; the environment comes first.
 start_window() {
-  local folder=$1
+  local folder=$1 run=${RUN_FILE:-echo.run}
   shift
   launched_ns=$(date +%s%N)
-  (cd "$folder" && exec env "$@" "$verimont" --video=sdl --scale=2 --run=../echo.run "$data" \
+  (cd "$folder" && exec env "$@" "$verimont" --video=sdl --scale=2 --run="../$run" "$data" \
     >stdout 2>stderr) &
   pid=$!
   window=$(timeout 20 xdotool search --sync --name '^verimont' | head -1) ||
@@ -177,5 +177,52 @@ sleep 1
 "$here/close_window.py" "$window"
 expect_exit 0 "after the beep"
 "$measure_tone" "$work/beep/audio.raw" 44100 2500 400 || fail "the error beep is not 2500 Hz for 0.4 s"
+
+# 4. Keys as the program reads them: an escape from INPSTR, then one key
+# byte at a time (WAITKY kind 6 keeps the byte, or the extended code).
+cat >"$work/keys.run" <<'RUN'
+.declare
+INPSTR "S1,N,7,0,N,Y"
+.result
+WAITKY "6,X,N"
+.print X
+WAITKY "6,X,N"
+.print X
+WAITKY "6,X,N"
+.print X
+WAITKY "6,X,N"
+.print X
+WAITKY "6,X,N"
+.print X
+WAITKY "6,X,N"
+.print X
+WAITKY "6,X,N"
+.print X
+RUN
+mkdir -p "$work/keys"
+RUN_FILE=keys.run start_window "$work/keys"
+printed=0
+# Presses a key (xdotool's name) and expects the next line of standard output
+# (written with CR LF, as DOS writes redirected output).
+press() {
+  xdotool ${PRESS_MODE:-key} "$1"
+  printed=$((printed + 1))
+  local line=""
+  for _ in $(seq 50); do
+    line=$(sed -n "${printed}p" "$work/keys/stdout" | tr -d '\r')
+    [ "$line" = "$2" ] && return 0
+    sleep 0.1
+  done
+  fail "after the key $1: '$line', expected '$2'"
+}
+press F10 "result=-10"
+press Next "X=81"
+press Home "X=71"
+press Delete "X=83"
+press ctrl+z "X=26"
+press Tab "X=9"
+press shift+a "X=65"
+PRESS_MODE=type press "@" "X=64"
+expect_exit 0 "after the keys"
 
 echo "the window passed"
