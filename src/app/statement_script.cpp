@@ -124,12 +124,18 @@ StatementScript parse_statements(std::string_view text)
 StatementScript load_statements(const std::filesystem::path& file)
 {
     std::ifstream stream(file, std::ios::binary);
-    if (!stream) {
+    std::string text;
+    bool readable = static_cast<bool>(stream);
+    try {
+        text.assign(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
+    } catch (const std::ios_base::failure&) {
+        readable = false;  // a folder opens, but its reading fails
+    }
+    if (!readable) {
         StatementScript script;
         script.error = file.string() + ": cannot be read";
         return script;
     }
-    std::string text{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
     StatementScript script = parse_statements(text);
     if (!script.error.empty()) {
         script.error = file.string() + ":" + script.error;

@@ -187,12 +187,18 @@ KeyScript parse_key_script(std::string_view text)
 KeyScript load_key_script(const std::filesystem::path& file)
 {
     std::ifstream stream(file, std::ios::binary);
-    if (!stream) {
+    std::string text;
+    bool readable = static_cast<bool>(stream);
+    try {
+        text.assign(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
+    } catch (const std::ios_base::failure&) {
+        readable = false;  // a folder opens, but its reading fails
+    }
+    if (!readable) {
         KeyScript script;
         script.error = file.string() + ": cannot be read";
         return script;
     }
-    std::string text{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
     KeyScript script = parse_key_script(text);
     if (!script.error.empty()) {
         script.error = file.string() + ":" + script.error;

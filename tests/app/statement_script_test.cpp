@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "app/statement_line.h"
@@ -111,6 +112,9 @@ TEST(StatementScript, UnreadableFileIsNamed)
 {
     StatementScript script = load_statements("/nonexistent/folder/demo.run");
     EXPECT_EQ(script.error, "/nonexistent/folder/demo.run: cannot be read");
+    // A folder opens as a stream but cannot be read.
+    const std::filesystem::path folder = std::filesystem::temp_directory_path();
+    EXPECT_EQ(load_statements(folder).error, folder.string() + ": cannot be read");
 }
 
 }  // namespace

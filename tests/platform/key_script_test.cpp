@@ -138,6 +138,8 @@ TEST(KeyScript, FileErrorsNameTheFile)
 
     std::ofstream(file) << "\"1\" ENTER\n";
     EXPECT_EQ(load_key_script(file).items.size(), 2U);
+    // A folder opens as a stream but cannot be read.
+    EXPECT_EQ(load_key_script(folder).error, folder.string() + ": cannot be read");
 
     std::filesystem::remove_all(folder);
     EXPECT_EQ(load_key_script(file).error, file.string() + ": cannot be read");
