@@ -25,7 +25,7 @@ constexpr int kMaxScreenshots = 999;
 
 std::string window_title(const std::string& data_set_name)
 {
-    return "verimont \u2014 " + data_set_name;
+    return data_set_name.empty() ? "verimont" : "verimont \u2014 " + data_set_name;
 }
 
 bool has_blinking_text(const Display& display)
@@ -289,11 +289,13 @@ void SdlHost::save_screenshot()
     if (display_ == nullptr) {
         return;
     }
+    const std::string stem =
+        options_.data_set_name.empty() ? std::string("verimont") : options_.data_set_name;
     std::filesystem::path path;
     for (int number = 1; number <= kMaxScreenshots; ++number) {
         char name[32] = {};
         std::snprintf(name, sizeof name, "-%03d.png", number);
-        path = options_.screenshot_folder / (options_.data_set_name + name);
+        path = options_.screenshot_folder / (stem + name);
         std::error_code error;
         if (!std::filesystem::exists(path, error)) {
             break;
