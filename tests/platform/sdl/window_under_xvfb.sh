@@ -84,7 +84,7 @@ start_window() {
   local folder=$1 run=${RUN_FILE:-echo.run}
   shift
   launched_ns=$(date +%s%N)
-  (cd "$folder" && exec env "$@" "$verimont" --video=sdl --scale=2 --run="../$run" "$data" \
+  (cd "$folder" && exec env "$@" "$verimont" --video="${VIDEO:-sdl}" --scale=2 --run="../$run" "$data" \
     >stdout 2>stderr) &
   pid=$!
   window=$(timeout 20 xdotool search --sync --name '^verimont' | head -1) ||
@@ -163,9 +163,11 @@ echo "measured: first frame $(((first_frame_us * 1000 - launched_ns) / 1000000))
 awk -v cpu="$cpu_percent" 'BEGIN { exit !(cpu <= 10) }' ||
   fail "the waiting window takes ${cpu_percent} % of a core"
 
-# 2. Closing the window ends the program as F10 does: exit status 0.
+# 2. Closing the window ends the program as F10 does: exit status 0; an
+# error beep without any audio device is silence, not a failure.
 mkdir -p "$work/closed"
-start_window "$work/closed"
+start_window "$work/closed" SDL_AUDIODRIVER=no-such-driver
+xdotool key BackSpace
 "$here/close_window.py" "$window"
 expect_exit 0 "after the window was closed"
 
@@ -199,8 +201,14 @@ WAITKY "6,X,N"
 WAITKY "6,X,N"
 .print X
 RUN
+# --video=auto opens the window where there is a display, and runs
+# headless, saying so, where there is none.
+(cd "$work/headless" && env -u DISPLAY "$verimont" --video=auto --run=../keys.run "$data" \
+  </dev/null >auto.stdout 2>auto.stderr) || true
+grep -q "no display available; running headless" "$work/headless/auto.stderr" ||
+  fail "--video=auto without a display: $(cat "$work/headless/auto.stderr")"
 mkdir -p "$work/keys"
-RUN_FILE=keys.run start_window "$work/keys"
+VIDEO=auto RUN_FILE=keys.run start_window "$work/keys"
 printed=0
 # Presses a key (xdotool's name) and expects the next line of standard output
 # (written with CR LF, as DOS writes redirected output).
