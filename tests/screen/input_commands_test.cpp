@@ -127,6 +127,17 @@ TEST_F(InputTest, InpnumOutOfBoundsShowsInvalidResponseAndStartsAgain)
     EXPECT_EQ(machine.cursor_column(), 0);  // waiting in column 0 again
 }
 
+TEST_F(InputTest, InpnumNextKeyAfterInvalidResponseBlanksTheWholeRow)
+{
+    declare_number("X", 55);
+    fill_screen('x', 0x07);
+    machine.type("3\ra");
+    run_until_keys_run_out(INPNUM, "1,0,2,X,Y,7,0,Y");
+    // The refused letter still blanks from column 0: digits and message go.
+    EXPECT_EQ(cells(23, 0, 80), std::string(80, ' '));
+    EXPECT_EQ(beeps(), 2);
+}
+
 TEST_F(InputTest, InpnumWalkThroughFieldFullBackspaceAndAcceptance)
 {
     const std::int16_t x = declare_number("X", 55);
@@ -177,6 +188,13 @@ TEST_F(InputTest, InpnumSingleKeyModeTakesOneKeyWithinTheCharacterRange)
     EXPECT_EQ(run(INPNUM, "0,1,6,X,Y,7,0,Y"), 0);
     EXPECT_EQ(number(x), 3);
     EXPECT_EQ(beeps(), 3);
+    // Even with echo on, a key in single-key mode is neither echoed nor
+    // blanks the row.
+    fill_screen('x', 0x07);
+    machine.type("75");
+    run_until_keys_run_out(INPNUM, "0,1,4,X,Y,7,0,Y");
+    EXPECT_EQ(cells(23, 0, 80), std::string(80, 'x'));
+    EXPECT_EQ(number(x), 3);
 }
 
 TEST_F(InputTest, InpnumSixDigitsEndTheEntryByThemselves)
@@ -271,10 +289,11 @@ TEST_F(InputTest, InpstrEchoesUnderTheCursorAndKeepsPromptsFromColumn40)
     declare_string("S", 10);
     rt.pc.set_cursor_position(23, 50);
     rt.pc.write_character('P', 0x07, 1);
-    machine.type("ab");
+    machine.type("abc\b");
     run_until_keys_run_out(INPSTR, "S,Y,4,7,U,Y");
-    EXPECT_EQ(cells(23, 0, 3), "AB ");
+    EXPECT_EQ(cells(23, 0, 3), "AB ");  // Backspace blanked the C
     EXPECT_EQ(machine.attribute_at(23, 0), 0x74);
+    EXPECT_EQ(machine.cursor_column(), 2);
     EXPECT_EQ(machine.cursor_start_line(), 7);
     machine.type("\r");
     run(INPSTR, "S,Y,4,7,U,Y");
