@@ -62,6 +62,8 @@ void VirtualClock::pass(microseconds duration)
     }
 }
 
+void VirtualClock::busy(microseconds /*duration*/) {}
+
 microseconds VirtualClock::idle_per_query() const
 {
     return microseconds{0};
@@ -89,6 +91,11 @@ void RealClock::pass(microseconds duration)
     if (duration.count() > 0) {
         std::this_thread::sleep_for(duration);
     }
+}
+
+void RealClock::busy(microseconds duration)
+{
+    pass(duration);
 }
 
 microseconds RealClock::idle_per_query() const

@@ -23,6 +23,8 @@ class VirtualClock : public Clock
     // Advances one hundredth of a second.
     void count_time_query() override;
     void pass(std::chrono::microseconds duration) override;
+    // Does nothing: busy loops leave the virtual clock where it is.
+    void busy(std::chrono::microseconds duration) override;
     std::chrono::microseconds idle_per_query() const override;
 
   private:
@@ -35,6 +37,7 @@ class RealClock : public Clock
     DateTime now() override;
     void count_time_query() override;
     void pass(std::chrono::microseconds duration) override;
+    void busy(std::chrono::microseconds duration) override;
     // Two milliseconds: a busy wait that queries the clock in a loop spends
     // nearly all its time asleep.
     std::chrono::microseconds idle_per_query() const override;

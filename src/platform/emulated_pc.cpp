@@ -221,7 +221,7 @@ void EmulatedPc::busy_loop(int iterations)
 {
     present_if_changed();
     if (iterations > 0) {
-        clock_.pass(static_cast<std::int64_t>(iterations) * kBusyLoopIteration);
+        clock_.busy(static_cast<std::int64_t>(iterations) * kBusyLoopIteration);
     }
 }
 

@@ -76,8 +76,12 @@ class Clock
     // hundredth of a second.
     virtual void count_time_query() = 0;
     // Lets `duration` pass: a virtual clock advances, a real one sleeps.
-    // Busy loops and a key script's WAIT use it.
+    // A key script's WAIT uses it.
     virtual void pass(std::chrono::microseconds duration) = 0;
+    // The program's own busy loop takes `duration`: a real clock sleeps it;
+    // a virtual clock stays, since it advances only one hundredth of a
+    // second per time-of-day query and by a key script's WAIT.
+    virtual void busy(std::chrono::microseconds duration) = 0;
     // How long the host may idle at each time-of-day query: a real clock
     // lets it sleep a little, a virtual one not at all.
     virtual std::chrono::microseconds idle_per_query() const = 0;

@@ -164,16 +164,17 @@ TEST(Keys, WithoutAConsoleSourceConsoleInputReadsTheKeyboard)
     EXPECT_THROW(f.pc.console_input(), InputExhausted);  // headless: no more keys can come
 }
 
-TEST(Speaker, BeepIsAnEventAndLeavesTheClockWhileBusyLoopsAdvanceIt)
+TEST(Speaker, BeepAndBusyLoopsLeaveTheVirtualClock)
 {
+    // The virtual clock moves only per time-of-day query and by WAIT, so a
+    // beep or a busy loop (the pause after a demonstration click) leaves it.
     PcFixture f;
     const DateTime start = f.clock.now();
     f.pc.beep(50, 1000);
-    EXPECT_EQ(f.clock.now().time.hundredths, start.time.hundredths);
-    f.pc.busy_loop(2500);  // 10 ms
-    EXPECT_EQ(f.clock.now().time.hundredths, start.time.hundredths + 1);
+    f.pc.busy_loop(2500);  // 10 ms on the real clock
     f.pc.busy_loop(-5);
-    EXPECT_EQ(f.clock.now().time.hundredths, start.time.hundredths + 1);
+    EXPECT_EQ(f.clock.now().time.hundredths, start.time.hundredths);
+    EXPECT_EQ(f.clock.now().time.second, start.time.second);
     EXPECT_EQ(f.recorder.lines, (std::vector<std::string>{"beep 50 1000"}));
 }
 
