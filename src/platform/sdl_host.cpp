@@ -177,14 +177,7 @@ void SdlHost::handle_key(const SDL_KeyboardEvent& key)
         case WindowCommand::none:
             break;
     }
-    const KeyBytes bytes = key_bytes_for_key(key.keysym.sym, modifiers);
-    if (bytes.count == 0) {
-        return;
-    }
-    if (!keyboard_.push(bytes)) {
-        speaker_->queue_tone(kBufferFullFrequencyHz, kBufferFullDuration);
-    }
-    key_event_at_ = key.timestamp;
+    type(key_bytes_for_key(key.keysym.sym, modifiers), key.timestamp);
 }
 
 void SdlHost::handle_text(const char* text)
@@ -192,22 +185,30 @@ void SdlHost::handle_text(const char* text)
     const auto modifiers = static_cast<std::uint16_t>(SDL_GetModState());
     int offset = 0;
     while (const char32_t character = next_utf8_character(text, offset)) {
-        const KeyBytes bytes = key_bytes_for_character(character, modifiers);
-        if (bytes.count == 0) {
-            continue;
-        }
-        if (!keyboard_.push(bytes)) {
-            speaker_->queue_tone(kBufferFullFrequencyHz, kBufferFullDuration);
-        }
-        key_event_at_ = now_milliseconds();
+        type(key_bytes_for_character(character, modifiers), now_milliseconds());
     }
+}
+
+void SdlHost::type(const KeyBytes& key, std::uint64_t typed_at)
+{
+    if (key.count == 0) {
+        return;
+    }
+    if (!keyboard_.push(key)) {
+        speaker_->queue_tone(kBufferFullFrequencyHz, kBufferFullDuration);
+    }
+    key_event_at_ = typed_at;
+}
+
+bool SdlHost::cursor_can_show() const
+{
+    return mode_kind(display_->mode) == ModeKind::text && !cursor_hidden(*display_);
 }
 
 BlinkPhase SdlHost::visible_phase(std::uint64_t now) const
 {
     BlinkPhase phase = blink_phase_at(static_cast<std::int64_t>(now - opened_at_));
-    const bool text_mode = mode_kind(display_->mode) == ModeKind::text;
-    phase.cursor_shown = phase.cursor_shown && text_mode && !cursor_hidden(*display_);
+    phase.cursor_shown = phase.cursor_shown && cursor_can_show();
     phase.blinking_text_shown = phase.blinking_text_shown || !has_blinking_text_;
     return phase;
 }
@@ -228,9 +229,7 @@ std::int64_t SdlHost::milliseconds_until_due(std::uint64_t now) const
     if (display_changed_) {
         consider(last_change_shown_at_ + kFrameMilliseconds);
     }
-    const bool cursor_can_show =
-        mode_kind(display_->mode) == ModeKind::text && !cursor_hidden(*display_);
-    if (cursor_can_show || has_blinking_text_) {
+    if (cursor_can_show() || has_blinking_text_) {
         const auto since_open = static_cast<std::int64_t>(now - opened_at_);
         consider(std::max(opened_at_ + static_cast<std::uint64_t>(next_blink_change(since_open)),
                           last_shown_at_ + kFrameMilliseconds));

@@ -2,16 +2,16 @@
 // of the window, and the speaker through SDL audio.
 //
 // The emulated PC hands over its display at the points where the program
-// waits; the window renders it there (changes at most once a display frame,
-// 1/60 s) and again whenever the blink of the cursor or of blinking text
-// changes what is shown. While the program waits for a key the host sleeps in SDL's
-// event wait, waking only for events, for a frame held back by the pace, or
-// for the next blink change: an idle window costs no CPU beyond the blink.
+// waits; the window renders it there (changes at most once a display
+// frame, 1/60 s) and again whenever the blink of the cursor or of blinking
+// text changes what is shown. While the program waits for a key the host
+// sleeps in SDL's event wait, waking only for events, for a frame held back
+// by the pace, or for the next blink change: an idle window costs no CPU
+// beyond the blink.
 //
 // Closing the window ends the program with exit status 0, as F10 does.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -69,6 +69,11 @@ class SdlHost final : public Host
     void handle_event(const SDL_Event& event);
     void handle_key(const SDL_KeyboardEvent& key);
     void handle_text(const char* text);
+    // Puts a keystroke into the keyboard buffer (a full buffer beeps and
+    // loses it); `typed_at` in SDL milliseconds.
+    void type(const KeyBytes& key, std::uint64_t typed_at);
+    // The text cursor can show: a text mode, the cursor not hidden.
+    bool cursor_can_show() const;
     // The blink phase as far as it shows on the current display.
     BlinkPhase visible_phase(std::uint64_t now) const;
     // Milliseconds until the next frame or title change is due; -1: none.

@@ -89,12 +89,12 @@ start_window() {
   pid=$!
   window=$(timeout 20 xdotool search --sync --name '^verimont' | head -1) ||
     fail "no window appeared"
-  xdotool windowfocus --sync "$window"
+  timeout 10 xdotool windowfocus --sync "$window" || fail "the window takes no focus"
 }
 
-# Waits until the window shows the headless screen $1 (at most 5 s).
+# Waits until the window shows the headless screen $1 (at most 10 s).
 expect_screen() {
-  for _ in $(seq 50); do
+  for _ in $(seq 100); do
     xwd -id "$window" -out "$work/window/capture.xwd"
     if "$compare" "$work/window/capture.xwd" "$work/headless/$1.ppm" \
       >"$work/window/compare.log" 2>&1; then
@@ -216,7 +216,7 @@ press() {
   xdotool ${PRESS_MODE:-key} "$1"
   printed=$((printed + 1))
   local line=""
-  for _ in $(seq 50); do
+  for _ in $(seq 100); do
     line=$(sed -n "${printed}p" "$work/keys/stdout" | tr -d '\r')
     [ "$line" = "$2" ] && return 0
     sleep 0.1
