@@ -3,57 +3,14 @@
 // allocation in this program is counted; the statements must make none.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "app/declarations.h"
 #include "runtime/conditions.h"
 #include "runtime/numeric_commands.h"
 #include "runtime/operands.h"
 #include "runtime/string_commands.h"
 #include "runtime/variables.h"
+#include "support/counting/allocation_count.h"
 #include "support/machine.h"
-
-namespace {
-
-std::atomic<long> allocations{0};
-
-void* counted_allocation(std::size_t bytes)
-{
-    ++allocations;
-    if (void* memory = std::malloc(bytes == 0 ? 1 : bytes); memory != nullptr) {
-        return memory;
-    }
-    throw std::bad_alloc();
-}
-
-}  // namespace
-
-void* operator new(std::size_t bytes)
-{
-    return counted_allocation(bytes);
-}
-void* operator new[](std::size_t bytes)
-{
-    return counted_allocation(bytes);
-}
-void operator delete(void* memory) noexcept
-{
-    std::free(memory);
-}
-void operator delete[](void* memory) noexcept
-{
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept
-{
-    std::free(memory);
-}
-void operator delete[](void* memory, std::size_t) noexcept
-{
-    std::free(memory);
-}
 
 namespace verimont {
 namespace {
@@ -70,13 +27,14 @@ void measure(benchmark::State& state, Statement statement)
     app::declare_variables(rt);
     runtime::store_numeric(rt, runtime::find_symbol(rt, "X"), 12345);
     runtime::store_text(rt, runtime::find_symbol(rt, "S"), "C");
-    const long before = allocations.load();
+    const long before = testing::allocation_count();
     for (auto _ : state) {
         statement(rt);
         benchmark::ClobberMemory();
     }
-    state.counters["allocations"] = benchmark::Counter(
-        static_cast<double>(allocations.load() - before), benchmark::Counter::kAvgIterations);
+    state.counters["allocations"] =
+        benchmark::Counter(static_cast<double>(testing::allocation_count() - before),
+                           benchmark::Counter::kAvgIterations);
 }
 
 void Comput(benchmark::State& state)

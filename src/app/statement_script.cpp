@@ -1,10 +1,10 @@
 // Reading and checking a statement file for the statement runner.
 #include <charconv>
-#include <fstream>
-#include <iterator>
+#include <optional>
 
 #include "app/statement_line.h"
 #include "app/statement_runner.h"
+#include "platform/whole_file.h"
 #include "runtime/records.h"
 
 namespace verimont::app {
@@ -123,20 +123,13 @@ StatementScript parse_statements(std::string_view text)
 
 StatementScript load_statements(const std::filesystem::path& file)
 {
-    std::ifstream stream(file, std::ios::binary);
-    std::string text;
-    bool readable = static_cast<bool>(stream);
-    try {
-        text.assign(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
-    } catch (const std::ios_base::failure&) {
-        readable = false;  // a folder opens, but its reading fails
-    }
-    if (!readable) {
+    const std::optional<std::string> text = platform::read_whole_file(file);
+    if (!text) {
         StatementScript script;
         script.error = file.string() + ": cannot be read";
         return script;
     }
-    StatementScript script = parse_statements(text);
+    StatementScript script = parse_statements(*text);
     if (!script.error.empty()) {
         script.error = file.string() + ":" + script.error;
     }

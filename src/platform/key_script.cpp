@@ -2,8 +2,9 @@
 
 #include <array>
 #include <charconv>
-#include <fstream>
-#include <iterator>
+#include <optional>
+
+#include "platform/whole_file.h"
 
 namespace verimont::platform {
 namespace {
@@ -186,20 +187,13 @@ KeyScript parse_key_script(std::string_view text)
 
 KeyScript load_key_script(const std::filesystem::path& file)
 {
-    std::ifstream stream(file, std::ios::binary);
-    std::string text;
-    bool readable = static_cast<bool>(stream);
-    try {
-        text.assign(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
-    } catch (const std::ios_base::failure&) {
-        readable = false;  // a folder opens, but its reading fails
-    }
-    if (!readable) {
+    const std::optional<std::string> text = platform::read_whole_file(file);
+    if (!text) {
         KeyScript script;
         script.error = file.string() + ": cannot be read";
         return script;
     }
-    KeyScript script = parse_key_script(text);
+    KeyScript script = parse_key_script(*text);
     if (!script.error.empty()) {
         script.error = file.string() + ":" + script.error;
     }

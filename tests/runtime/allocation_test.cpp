@@ -1,56 +1,13 @@
-// Commands allocate nothing: every allocation of this test program goes
-// through the counting operator new below, and a batch of statements of
+// Commands allocate nothing: every allocation of this test program is
+// counted (support/counting), and a batch of statements of
 // every command is run between two readings of the count.
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "app/declarations.h"
 #include "clock/clock.h"
 #include "runtime/conditions.h"
 #include "runtime/numeric_commands.h"
 #include "runtime/string_commands.h"
 #include "runtime_fixture.h"
-
-namespace {
-
-std::atomic<long> allocations{0};
-
-void* counted_allocation(std::size_t bytes)
-{
-    ++allocations;
-    if (void* memory = std::malloc(bytes == 0 ? 1 : bytes); memory != nullptr) {
-        return memory;
-    }
-    throw std::bad_alloc();
-}
-
-}  // namespace
-
-void* operator new(std::size_t bytes)
-{
-    return counted_allocation(bytes);
-}
-void* operator new[](std::size_t bytes)
-{
-    return counted_allocation(bytes);
-}
-void operator delete(void* memory) noexcept
-{
-    std::free(memory);
-}
-void operator delete[](void* memory) noexcept
-{
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept
-{
-    std::free(memory);
-}
-void operator delete[](void* memory, std::size_t) noexcept
-{
-    std::free(memory);
-}
+#include "support/counting/allocation_count.h"
 
 namespace verimont::runtime {
 namespace {
@@ -59,7 +16,7 @@ using Allocations = RuntimeTest;
 
 TEST_F(Allocations, NoCommandAllocates)
 {
-    const long before = allocations.load();
+    const long before = testing::allocation_count();
     app::declare_variables(rt);
     for (int round = 0; round < 20; ++round) {
         run(SETNUM, "12345,X,ITEM");
@@ -80,15 +37,15 @@ TEST_F(Allocations, NoCommandAllocates)
         run(clock::ELAPSE, "STIME,TIME,X");
         run(clock::PAUSE, "1");
     }
-    const long during = allocations.load() - before;
+    const long during = testing::allocation_count() - before;
     EXPECT_EQ(during, 0);
     EXPECT_EQ(value("REMAIN"), 28);
     EXPECT_EQ(value("N"), 20);
     EXPECT_EQ(rt.last_result, 0);
     // The counter does count: this test's own strings allocate.
-    const long probe = allocations.load();
+    const long probe = testing::allocation_count();
     const std::string* counted = new std::string(100, 'x');
-    EXPECT_GT(allocations.load(), probe);
+    EXPECT_GT(testing::allocation_count(), probe);
     EXPECT_EQ(counted->size(), 100u);
     delete counted;
     EXPECT_EQ(output(), "");
