@@ -95,6 +95,26 @@ std::uint8_t entry_attribute(Runtime& rt, int background_operand, int foreground
                          runtime::operand_value(rt, foreground_operand)));
 }
 
+EntryKey read_entry_key(Runtime& rt, int i, bool escapes, std::int16_t& escape_result)
+{
+    auto& line = rt.input_line;
+    move_cursor(rt, kInputRow, i);
+    const std::uint8_t byte = read_key(rt);
+    line[i] = static_cast<char>(byte);
+    if (escapes) {
+        // A key that does not escape is not kept: place i still holds the
+        // byte read (0 for an extended key).
+        escape_result = check_escape(rt, byte);
+        return escape_result < 0 ? EntryKey::escape : EntryKey::byte;
+    }
+    if (byte == 0) {
+        line[i] = static_cast<char>(read_key(rt));
+        error_beep(rt);
+        return EntryKey::refused;
+    }
+    return EntryKey::byte;
+}
+
 void step_back(Runtime& rt, int& i, bool echo, std::uint8_t attribute)
 {
     if (i == 0) {

@@ -43,6 +43,16 @@ void store_number(runtime::Runtime& rt, std::int16_t index, std::int32_t value);
 // The echo attribute: background x 16 + foreground, or 7 on monochrome.
 std::uint8_t entry_attribute(runtime::Runtime& rt, int background_operand, int foreground_operand);
 
+// What reading one key of an entry gave.
+enum class EntryKey { byte, refused, escape };
+
+// The first steps for each key of INPNUM and INPSTR: the cursor to column i
+// of the input row, a key read into place i of the input line, and then,
+// with escapes on, the function-key check (an escape leaves its result in
+// `escape_result`); with escapes off, an extended key's code is read into
+// place i and refused with the error beep.
+EntryKey read_entry_key(runtime::Runtime& rt, int i, bool escapes, std::int16_t& escape_result);
+
 // Backspace at place i of the field: one place back, blanked with echo; the
 // error beep at place 0.
 void step_back(runtime::Runtime& rt, int& i, bool echo, std::uint8_t attribute);

@@ -52,19 +52,15 @@ std::int16_t read_text(Runtime& rt, const TextEntry& entry)
     auto& line = rt.input_line;
     int i = 0;
     while (i < kMaxTextCharacters) {
-        move_cursor(rt, kInputRow, i);
-        const std::uint8_t byte = read_key(rt);
-        line[i] = static_cast<char>(byte);
-        if (entry.escapes) {
-            const std::int16_t key = check_escape(rt, byte);
-            if (key < 0) {
-                return key;
-            }
-        } else if (byte == 0) {
-            line[i] = static_cast<char>(read_key(rt));
-            error_beep(rt);
+        std::int16_t escape_result = 0;
+        const EntryKey key = read_entry_key(rt, i, entry.escapes, escape_result);
+        if (key == EntryKey::escape) {
+            return escape_result;
+        }
+        if (key == EntryKey::refused) {
             continue;
         }
+        const auto byte = static_cast<std::uint8_t>(line[i]);
         if (byte == kBackspaceByte) {
             step_back(rt, i, entry.echo, entry.attribute);
             continue;
