@@ -53,6 +53,7 @@ cat >"$work/echo.run" <<'RUN'
 INPSTR "S1,Y,14,1,N,N"
 DISPLY "5,10,15,4,H,1,S1"
 DISPLY "3,10,10,0,H,12,"Typed into the ^window^:""
+DISPLY "20,10,14,9,H,1,"calculating...""
 .dump text
 WAITKY "1,X,N"
 SCREEN "4"
@@ -107,6 +108,22 @@ expect_screen() {
   fail "the window does not show the headless screen $1 ($2)"
 }
 
+# Waits until the window has left the headless screen and come back to it:
+# the blinking text (shown in the dumps in its visible phase) blinks.
+expect_blinking() {
+  local left=0
+  for _ in $(seq 100); do
+    xwd -id "$window" -out "$work/window/capture.xwd"
+    if "$compare" "$work/window/capture.xwd" "$work/headless/text.ppm" >/dev/null 2>&1; then
+      [ "$left" -eq 1 ] && return 0
+    else
+      left=1
+    fi
+    sleep 0.05
+  done
+  fail "the blinking text does not blink"
+}
+
 # Ends the program and checks its exit status.
 expect_exit() {
   local status=0
@@ -116,7 +133,8 @@ expect_exit() {
 
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$pid/stat"; }
 
-# 1. Typing, the echo, the three modes, the title, a resize, the screenshot key.
+# 1. Typing, the echo, blinking text, the three modes, the title, a resize,
+# the screenshot key.
 start_window "$work/window" VERIMONT_WINDOW_TIMING=1
 title=$(xdotool getwindowname "$window")
 [ "$title" = "verimont — $base_name" ] || fail "title '$title'"
@@ -130,6 +148,7 @@ cpu_percent=$(awk -v ticks=$((ticks_after - ticks_before)) -v per_second="$(getc
 xdotool type --delay 40 'Hello, window'
 xdotool key Return
 expect_screen text "at scale 2"
+expect_blinking
 xdotool windowmove --sync "$window" 0 0
 xdotool windowsize --sync "$window" 1500 1000
 expect_screen text "resized to 1500x1000"
