@@ -10,9 +10,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <iterator>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -79,8 +79,8 @@ bool read_xwd(const char* path, Image& image)
     image.rgb.assign(static_cast<std::size_t>(image.width) * image.height * 3, 0);
     for (int y = 0; y < image.height; ++y) {
         for (int x = 0; x < image.width; ++x) {
-            const unsigned char* bytes =
-                &file[pixels_at + std::size_t{bytes_per_line} * y + std::size_t{bytes_per_pixel} * x];
+            const unsigned char* bytes = &file[pixels_at + std::size_t{bytes_per_line} * y +
+                                               std::size_t{bytes_per_pixel} * x];
             std::uint32_t value = 0;
             for (std::uint32_t index = 0; index < bytes_per_pixel; ++index) {
                 const std::uint32_t byte = byte_order == 0 ? bytes_per_pixel - 1 - index : index;
@@ -88,7 +88,8 @@ bool read_xwd(const char* path, Image& image)
             }
             for (int channel = 0; channel < 3; ++channel) {
                 image.rgb[(static_cast<std::size_t>(y) * image.width + x) * 3 + channel] =
-                    static_cast<unsigned char>((value & masks[channel]) >> mask_shift(masks[channel]));
+                    static_cast<unsigned char>((value & masks[channel]) >>
+                                               mask_shift(masks[channel]));
             }
         }
     }

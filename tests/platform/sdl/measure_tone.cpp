@@ -23,9 +23,9 @@ int main(int argc, char** argv)
                                   std::istreambuf_iterator<char>());
     std::vector<std::int16_t> samples(bytes.size() / 2);
     for (std::size_t index = 0; index < samples.size(); ++index) {
-        samples[index] = static_cast<std::int16_t>(
-            static_cast<unsigned char>(bytes[2 * index]) |
-            (static_cast<unsigned char>(bytes[2 * index + 1]) << 8));
+        samples[index] =
+            static_cast<std::int16_t>(static_cast<unsigned char>(bytes[2 * index]) |
+                                      (static_cast<unsigned char>(bytes[2 * index + 1]) << 8));
     }
     std::size_t first = 0;
     while (first < samples.size() && samples[first] == 0) {
