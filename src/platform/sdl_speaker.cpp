@@ -15,6 +15,9 @@ constexpr std::int16_t kAmplitude = 6000;  // about a fifth of full scale
 constexpr int kChunkSamples = 1024;
 // How long the program's end may wait for queued tones to finish.
 constexpr Uint64 kDrainLimitMilliseconds = 5000;
+// Tones beyond this much queued sound are dropped, so that beeps asked for
+// faster than they play (a held key that is refused) never pile up.
+constexpr std::int64_t kMaxQueuedMilliseconds = 2000;
 
 }  // namespace
 
@@ -54,6 +57,10 @@ SdlSpeaker::~SdlSpeaker()
 void SdlSpeaker::queue_tone(int frequency_hz, std::chrono::microseconds duration)
 {
     if (device_ == 0) {
+        return;
+    }
+    const std::int64_t queued_samples = SDL_GetQueuedAudioSize(device_) / sizeof(std::int16_t);
+    if (queued_samples * 1000 > kMaxQueuedMilliseconds * sample_rate_hz_) {
         return;
     }
     const std::int64_t sample_count = duration.count() * sample_rate_hz_ / 1'000'000;

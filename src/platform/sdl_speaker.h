@@ -19,8 +19,9 @@ class SdlSpeaker
     SdlSpeaker(const SdlSpeaker&) = delete;
     SdlSpeaker& operator=(const SdlSpeaker&) = delete;
 
-    // A square wave of that pitch and length after the tones queued before;
-    // a pitch of 0 or below is a pause of that length.
+    // A square wave of that pitch and length after the tones queued before
+    // (none while more than two seconds of them wait); a pitch of 0 or below
+    // is a pause of that length.
     void queue_tone(int frequency_hz, std::chrono::microseconds duration);
 
   private:
