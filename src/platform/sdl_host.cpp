@@ -262,17 +262,8 @@ void SdlHost::show_if_due()
            RenderOptions{.blink_visible = phase.blinking_text_shown,
                          .show_cursor = phase.cursor_shown});
     window_->show(picture_);
-    const std::uint64_t shown_at = now_milliseconds();
-    if (options_.report_timing && !frame_shown_) {
-        const auto since_epoch = std::chrono::duration_cast<std::chrono::microseconds>(
-            std::chrono::system_clock::now().time_since_epoch());
-        std::fprintf(stderr, "window: first frame at %lld us since the epoch\n",
-                     static_cast<long long>(since_epoch.count()));
-    }
-    if (options_.report_timing && display_changed_ && key_event_at_ != 0) {
-        std::fprintf(stderr, "window: key to frame %llu ms\n",
-                     static_cast<unsigned long long>(shown_at - key_event_at_));
-        key_event_at_ = 0;
+    if (options_.report_timing) {
+        report_timing();
     }
     frame_shown_ = true;
     last_shown_at_ = now;
@@ -281,6 +272,21 @@ void SdlHost::show_if_due()
     }
     display_changed_ = false;
     shown_phase_ = phase;
+}
+
+void SdlHost::report_timing()
+{
+    if (!frame_shown_) {
+        const auto since_epoch = std::chrono::duration_cast<std::chrono::microseconds>(
+            std::chrono::system_clock::now().time_since_epoch());
+        std::fprintf(stderr, "window: first frame at %lld us since the epoch\n",
+                     static_cast<long long>(since_epoch.count()));
+    }
+    if (display_changed_ && key_event_at_ != 0) {
+        std::fprintf(stderr, "window: key to frame %llu ms\n",
+                     static_cast<unsigned long long>(now_milliseconds() - key_event_at_));
+        key_event_at_ = 0;
+    }
 }
 
 void SdlHost::save_screenshot()

@@ -79,6 +79,9 @@ class SdlHost final : public Host
     // Milliseconds until the next frame or title change is due; -1: none.
     std::int64_t milliseconds_until_due(std::uint64_t now) const;
     void show_if_due();
+    // Called with report_timing, as a frame has just been shown: the first
+    // frame's moment, and the time since the key that the frame follows.
+    void report_timing();
     void save_screenshot();
     void show_title(const char* note);
 
