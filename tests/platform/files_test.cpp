@@ -116,7 +116,7 @@ TEST(Files, CreateTruncatesAnExistingFileWhateverTheCaseOfItsName)
     const std::uint8_t bytes[] = {'o', 'k'};
     EXPECT_EQ(f.pc.write_file(handle, bytes, 2), 2);
     f.pc.close_file(handle);
-    EXPECT_EQ(read_whole_file(f.folder.path() / "kw52.prt"), "ok");
+    EXPECT_EQ(file_contents(f.folder.path() / "kw52.prt"), "ok");
     EXPECT_FALSE(
         std::filesystem::exists(f.folder.path() / "KW52.PRT") &&
         !std::filesystem::equivalent(f.folder.path() / "KW52.PRT", f.folder.path() / "kw52.prt"));

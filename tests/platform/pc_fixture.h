@@ -41,7 +41,10 @@ class TemporaryFolder
     std::filesystem::path path_;
 };
 
-inline std::string read_whole_file(const std::filesystem::path& path)
+// The whole file. Named apart from the platform's read_whole_file: two
+// inline functions of one name and parameters would be one function to the
+// linker, whatever they return.
+inline std::string file_contents(const std::filesystem::path& path)
 {
     std::ifstream file(path, std::ios::binary);
     std::ostringstream bytes;

@@ -189,7 +189,7 @@ TEST(PrintScreen, TextModesPrintTheRowsAsTextWithAFormFeed)
     f.pc.print_screen();
 
     const std::string page = screen_text(f.pc.display()) + '\f';
-    EXPECT_EQ(read_whole_file(f.folder.path() / "PRINTER.TXT"), page + page);
+    EXPECT_EQ(file_contents(f.folder.path() / "PRINTER.TXT"), page + page);
     EXPECT_EQ(page.substr(0, 3), "\u2554");
     EXPECT_EQ(f.recorder.lines, (std::vector<std::string>{"print-screen", "print-screen"}));
 }
@@ -201,9 +201,9 @@ TEST(PrintScreen, GraphicsModesPrintAPictureBesideThePrinterFile)
     f.pc.write_dot(0, 0, 3);
     f.pc.print_screen();
     f.pc.print_screen();
-    EXPECT_EQ(read_whole_file(f.folder.path() / "PRINTER.TXT"),
+    EXPECT_EQ(file_contents(f.folder.path() / "PRINTER.TXT"),
               "Screen picture: PRINTER-001.png\n\fScreen picture: PRINTER-002.png\n\f");
-    const std::string png = read_whole_file(f.folder.path() / "PRINTER-002.png");
+    const std::string png = file_contents(f.folder.path() / "PRINTER-002.png");
     ASSERT_GT(png.size(), 24u);
     EXPECT_EQ(png.substr(1, 3), "PNG");
     EXPECT_EQ(png.substr(16, 8), std::string("\0\0\x01\x40\0\0\0\xC8", 8));  // 320 x 200
@@ -220,7 +220,7 @@ TEST(PrintScreen, ThePrinterDeviceAppendsToThePrinterFile)
     EXPECT_EQ(f.pc.read_file(printer, nullptr, 0), 0);
     EXPECT_EQ(f.pc.seek_file(printer, 0, SeekOrigin::start), -1);
     f.pc.close_file(printer);
-    EXPECT_EQ(read_whole_file(f.folder.path() / "PRINTER.TXT"), "old new");
+    EXPECT_EQ(file_contents(f.folder.path() / "PRINTER.TXT"), "old new");
     EXPECT_EQ(f.pc.open_file("PRN"), kNoFile);
 }
 

@@ -46,11 +46,11 @@ TEST(ScreenDump, TextModeFilesHoldEveryCell)
 
     ASSERT_TRUE(write_screen_dump(display, folder.path() / "final"));
 
-    EXPECT_EQ(read_whole_file(folder.path() / "final.txt"),
+    EXPECT_EQ(file_contents(folder.path() / "final.txt"),
               lines_of("A\u2554" + blanks(78), blanks(80)));
-    EXPECT_EQ(read_whole_file(folder.path() / "final.attr"),
+    EXPECT_EQ(file_contents(folder.path() / "final.attr"),
               lines_of("1F4E00" + repeated("07", 77), repeated("07", 80)));
-    const std::string png = read_whole_file(folder.path() / "final.png");
+    const std::string png = file_contents(folder.path() / "final.png");
     ASSERT_GT(png.size(), 24u);
     EXPECT_EQ(png.substr(16, 8), std::string("\0\0\x02\x80\0\0\0\xC8", 8));  // 640 x 200
 }
@@ -93,7 +93,7 @@ TEST(ScreenDump, ThePictureHasTheModesNativeSize)
     PcFixture f;
     f.pc.set_video_mode(4);
     ASSERT_TRUE(write_screen_dump(f.pc.display(), folder.path() / "m4"));
-    EXPECT_EQ(read_whole_file(folder.path() / "m4.png").substr(16, 8),
+    EXPECT_EQ(file_contents(folder.path() / "m4.png").substr(16, 8),
               std::string("\0\0\x01\x40\0\0\0\xC8", 8));
     EXPECT_FALSE(write_screen_dump(f.pc.display(), folder.path() / "missing" / "x"));
 }

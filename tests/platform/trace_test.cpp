@@ -48,7 +48,7 @@ TEST(Trace, SnapshotsBeforeKeyReadsAndModeSetsAndNumbersTheEvents)
     // Then there is one snapshot per key and mode set, none before F1's code
     // byte, each showing the screen as it was before the PC acted
     const std::filesystem::path trace_folder = folder.path() / "trace";
-    EXPECT_EQ(read_whole_file(trace_folder / "events.log"),
+    EXPECT_EQ(file_contents(trace_folder / "events.log"),
               "0001 key 65\n"
               "0002 mode 4\n"
               "0003 key 0\n"
@@ -62,10 +62,10 @@ TEST(Trace, SnapshotsBeforeKeyReadsAndModeSetsAndNumbersTheEvents)
         }
     }
     EXPECT_FALSE(std::filesystem::exists(trace_folder / "0005.txt"));
-    EXPECT_EQ(read_whole_file(trace_folder / "0001.txt").substr(0, 2), "  ");
-    EXPECT_EQ(read_whole_file(trace_folder / "0002.txt").substr(0, 2), "X ");
-    EXPECT_EQ(read_whole_file(trace_folder / "0002.attr").substr(0, 4), "1F07");
-    EXPECT_EQ(read_whole_file(trace_folder / "0003.txt").substr(0, 2), "  ");
+    EXPECT_EQ(file_contents(trace_folder / "0001.txt").substr(0, 2), "  ");
+    EXPECT_EQ(file_contents(trace_folder / "0002.txt").substr(0, 2), "X ");
+    EXPECT_EQ(file_contents(trace_folder / "0002.attr").substr(0, 4), "1F07");
+    EXPECT_EQ(file_contents(trace_folder / "0003.txt").substr(0, 2), "  ");
 }
 
 TEST(Trace, FolderThatCannotBeMadeIsReported)
