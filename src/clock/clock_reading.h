@@ -8,7 +8,8 @@ namespace verimont::clock {
 
 inline constexpr int kClockTextBytes = 50;
 
-struct ClockReading {
+struct ClockReading
+{
     std::int16_t year = 0;
     std::int16_t month = 0;
     std::int16_t day = 0;

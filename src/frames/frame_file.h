@@ -9,7 +9,8 @@ namespace verimont::frames {
 
 inline constexpr int kFrameBufferBytes = 1921;  // at most 1920 characters and a NUL
 
-struct FrameFile {
+struct FrameFile
+{
     platform::FileHandle frame_handle = platform::kNoFile;  // base name + ".FRM"
     platform::FileHandle index_handle = platform::kNoFile;  // base name + ".IND"
     std::array<char, kFrameBufferBytes> buffer{};

@@ -7,7 +7,8 @@
 
 namespace verimont::graphics {
 
-struct CircleAspect {
+struct CircleAspect
+{
     std::int16_t numerator = 1;
     std::int16_t denominator = 1;
 };

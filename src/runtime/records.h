@@ -12,21 +12,21 @@ inline constexpr int kOperandBufferBytes = 150;  // at most 149 characters and t
 inline constexpr int kMaxOperands = 30;
 inline constexpr std::int16_t kAbsent = -1;  // operand start of an absent operand
 
-struct OperandList {
+struct OperandList
+{
     // The operand text as loaded, each separating comma overwritten by a NUL.
     std::array<char, kOperandBufferBytes> buffer{};
     // Offset of operand n in the buffer, or kAbsent.
-    std::array<std::int16_t, kMaxOperands> starts{kAbsent, kAbsent, kAbsent, kAbsent, kAbsent,
-                                                  kAbsent, kAbsent, kAbsent, kAbsent, kAbsent,
-                                                  kAbsent, kAbsent, kAbsent, kAbsent, kAbsent,
-                                                  kAbsent, kAbsent, kAbsent, kAbsent, kAbsent,
-                                                  kAbsent, kAbsent, kAbsent, kAbsent, kAbsent,
-                                                  kAbsent, kAbsent, kAbsent, kAbsent, kAbsent};
+    std::array<std::int16_t, kMaxOperands> starts{
+        kAbsent, kAbsent, kAbsent, kAbsent, kAbsent, kAbsent, kAbsent, kAbsent, kAbsent, kAbsent,
+        kAbsent, kAbsent, kAbsent, kAbsent, kAbsent, kAbsent, kAbsent, kAbsent, kAbsent, kAbsent,
+        kAbsent, kAbsent, kAbsent, kAbsent, kAbsent, kAbsent, kAbsent, kAbsent, kAbsent, kAbsent};
 };
 
 inline constexpr int kSymbolNameBytes = 7;  // at most 6 characters and the NUL
 
-struct Symbol {
+struct Symbol
+{
     std::array<char, kSymbolNameBytes> name{};
     std::int32_t low = 0;    // numeric: smallest value COMPUT stores
     std::int32_t high = 0;   // numeric: largest value; string: declared length
@@ -40,7 +40,8 @@ struct Symbol {
 // storage, beyond which it is dropped.
 inline constexpr int kSymbolStorage = 128;
 
-struct SymbolTable {
+struct SymbolTable
+{
     std::array<Symbol, kSymbolStorage> entries{};
     std::int16_t used = 0;
 };
@@ -48,14 +49,16 @@ struct SymbolTable {
 // The application passes STRSIZE 2000; the pool has exactly that size.
 inline constexpr int kStringPoolBytes = 2000;
 
-struct StringPool {
+struct StringPool
+{
     std::array<char, kStringPoolBytes> bytes{};
     std::int16_t used = 0;
 };
 
 inline constexpr int kLongStackDepth = 10;
 
-struct LongStack {
+struct LongStack
+{
     std::array<std::int32_t, kLongStackDepth> entries{};
     std::int16_t depth = 0;
 };

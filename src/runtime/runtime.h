@@ -26,7 +26,8 @@ namespace verimont::runtime {
 // characters.
 inline constexpr int kBaseNameBytes = 16;
 
-struct Runtime {
+struct Runtime
+{
     explicit Runtime(platform::Pc& machine) : pc(machine) {}
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;

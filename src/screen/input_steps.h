@@ -44,7 +44,12 @@ void store_number(runtime::Runtime& rt, std::int16_t index, std::int32_t value);
 std::uint8_t entry_attribute(runtime::Runtime& rt, int background_operand, int foreground_operand);
 
 // What reading one key of an entry gave.
-enum class EntryKey { byte, refused, escape };
+enum class EntryKey
+{
+    byte,
+    refused,
+    escape
+};
 
 // The first steps for each key of INPNUM and INPSTR: the cursor to column i
 // of the input row, a key read into place i of the input line, and then,

@@ -11,14 +11,15 @@
 namespace verimont::screen {
 
 // Decoded from the 51-byte configuration record at start-up; read-only after.
-struct RuntimeConfig {
-    char display_kind = ' ';                  // 'C' colour, anything else monochrome
-    std::array<char, 4> printer_target{};     // three characters and a NUL
-    std::int16_t demo_delay = 0;              // hundredths of a second
+struct RuntimeConfig
+{
+    char display_kind = ' ';               // 'C' colour, anything else monochrome
+    std::array<char, 4> printer_target{};  // three characters and a NUL
+    std::int16_t demo_delay = 0;           // hundredths of a second
     std::int16_t enter_key = 0;
     std::int16_t alternate_key = 0;
     char highlight_char = ' ';
-    char key_mode = ' ';                      // 'D' demonstration, 'L' key logging
+    char key_mode = ' ';  // 'D' demonstration, 'L' key logging
     std::int16_t escape_key_12 = 0;
     std::int16_t escape_key_11 = 0;
     std::int16_t box_top_left = 0;
@@ -27,11 +28,12 @@ struct RuntimeConfig {
     std::int16_t box_vertical = 0;
     std::int16_t box_bottom_left = 0;
     std::int16_t box_bottom_right = 0;
-    char type_ahead = ' ';                    // 'N' discards waiting keystrokes
+    char type_ahead = ' ';  // 'N' discards waiting keystrokes
     char frame_terminator = ' ';
 };
 
-struct KeyBinding {
+struct KeyBinding
+{
     std::int16_t key_code = 0;  // 0: unbound
     std::int16_t result = 0;    // the fixed negative result of the slot
 };
@@ -39,7 +41,8 @@ struct KeyBinding {
 // Slots in order: Esc, F1 ... F10, key 11, key 12, slot 73, slot 81.
 inline constexpr int kKeySlots = 15;
 
-struct FunctionKeyTable {
+struct FunctionKeyTable
+{
     std::array<KeyBinding, kKeySlots> slots{{{0, -27},
                                              {0, -1},
                                              {0, -2},
@@ -59,7 +62,8 @@ struct FunctionKeyTable {
 
 inline constexpr int kInputLineBytes = 81;  // 80 characters and a NUL
 
-struct PrintStream {
+struct PrintStream
+{
     platform::FileHandle handle = platform::kNoFile;
 };
 

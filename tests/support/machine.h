@@ -16,8 +16,9 @@
 
 namespace verimont::testing {
 
-class Machine {
-public:
+class Machine
+{
+  public:
     // The virtual clock starts at 1988-01-05 15:04:05.00 and advances one
     // hundredth of a second per time-of-day query.
     Machine();
@@ -63,7 +64,7 @@ public:
     int cursor_start_line() const;
     int cursor_end_line() const;
 
-private:
+  private:
     struct State;
     std::unique_ptr<State> state_;
 };
