@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Runs one scenario: run_scenario.sh BINARY CASE_FOLDER OUTPUT_FOLDER SAMPLE_FOLDER
+# Runs one scenario:
+#   run_scenario.sh BINARY CASE_FOLDER OUTPUT_FOLDER SAMPLE_FOLDER CFGTOOL FRAMETOOL
 #
 # The case folder holds:
 #   command          the arguments, on one line; @CASE@ stands for the case
@@ -9,6 +10,10 @@
 #                    them by their own names; the built sample data set is
 #                    copied into its folder sample/, so that sample/KW52 is
 #                    a base name)
+#   NAME.cfg.txt     (optional) a configuration source, built into NAME.CFG
+#                    in the output folder before the run
+#   NAME.frames.txt  (optional) a frame source, built into NAME.FRM and
+#                    NAME.IND in the output folder before the run
 #   stdin            (optional) the bytes of standard input; else /dev/null
 #   terminal         (optional, empty) run with a terminal as standard input
 #                    and output, through script(1)
@@ -22,12 +27,24 @@ binary=$1
 case_dir=$2
 out=$3
 sample=$4
+cfgtool=$5
+frametool=$6
 
 rm -rf "$out"
 mkdir -p "$out"
 find "$case_dir" -mindepth 1 -maxdepth 1 ! -name 'expected*' ! -name command ! -name stdin ! -name terminal \
   -exec cp -r {} "$out/" \;
 cp -r "$sample" "$out/sample"
+for source in "$case_dir"/*.cfg.txt; do
+  [ -e "$source" ] || continue
+  name=$(basename "$source" .cfg.txt)
+  "$cfgtool" build "$source" "$out/$name.CFG" || { echo "cannot build $source"; exit 1; }
+done
+for source in "$case_dir"/*.frames.txt; do
+  [ -e "$source" ] || continue
+  name=$(basename "$source" .frames.txt)
+  "$frametool" build "$source" "$out/$name" || { echo "cannot build $source"; exit 1; }
+done
 line=$(<"$case_dir/command")
 line=${line//@CASE@/$case_dir}
 line=${line//@OUT@/$out}
