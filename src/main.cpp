@@ -4,8 +4,9 @@
 // The command line (platform/command_line.h) chooses the session
 // (platform/session.h): clock, front-end, key source, trace. The Runtime
 // then runs over the session's PC until the program ends, which it always
-// does by an exception: ProgramExit with the program's status, or
-// InputExhausted when scripted or redirected input ran out.
+// does by an exception: ProgramExit with the program's status,
+// InputExhausted when scripted or redirected input ran out, or WindowClosed
+// when the user closed the window.
 #include <algorithm>
 #include <cstdio>
 #include <optional>
@@ -13,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/startup.h"
 #include "app/statement_runner.h"
 #include "platform/command_line.h"
 #include "platform/pc.h"
@@ -49,6 +51,22 @@ class SessionDumps : public app::RunnerHost
     throw platform::ProgramExit{platform::kUsageExitStatus};
 }
 
+// Closing the window quits as F10 does: the shutdown sequence, where the
+// program's start-up has run, and exit status 0.
+int quit_after_window_closed(platform::Session& session, runtime::Runtime& rt, bool started_up)
+{
+    try {
+        if (started_up) {
+            app::shut_down(rt, app::kQuitExitText);
+        }
+    } catch (const platform::ProgramExit& exit) {
+        return session.finish(exit.status, false);
+    } catch (const platform::WindowClosed&) {
+        // Closed twice: nothing more to do.
+    }
+    return session.finish(0, false);
+}
+
 int run(platform::Session& session, const platform::Options& options,
         const std::optional<app::StatementScript>& statements)
 {
@@ -66,6 +84,10 @@ int run(platform::Session& session, const platform::Options& options,
         return session.finish(exit.status, false);
     } catch (const platform::InputExhausted&) {
         return session.finish(platform::kInputRanOutExitStatus, true);
+    } catch (const platform::WindowClosed&) {
+        // The application always starts up; the statement runner only with
+        // a base name.
+        return quit_after_window_closed(session, rt, !statements || options.has_base_name);
     }
 }
 

@@ -16,4 +16,7 @@ void start_up(runtime::Runtime& rt);
 // `exit_operand_text` as its status ("1": 1, "************": 0).
 [[noreturn]] void shut_down(runtime::Runtime& rt, const char* exit_operand_text);
 
+// The exit operand text of the way out through F10 (its value is 0).
+inline constexpr const char* kQuitExitText = "************";
+
 }  // namespace verimont::app

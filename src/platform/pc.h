@@ -52,6 +52,12 @@ struct InputExhausted
 {
 };
 
+// Thrown by a host whose window the user closed: the program then quits as
+// after F10 (its shutdown sequence, exit status 0).
+struct WindowClosed
+{
+};
+
 inline constexpr int kCgaMemoryBytes = 16384;  // segment B800h
 inline constexpr int kEgaMemoryBytes = 32768;  // segment A000h
 

@@ -145,8 +145,8 @@ void SdlHost::handle_event(const SDL_Event& event)
 {
     switch (event.type) {
         case SDL_QUIT:
-            // The window is gone: the program ends as after F10.
-            throw ProgramExit{0};
+            // The window is being closed: the program quits as after F10.
+            throw WindowClosed{};
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                 event.window.event == SDL_WINDOWEVENT_EXPOSED) {

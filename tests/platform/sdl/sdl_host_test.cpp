@@ -110,19 +110,18 @@ TEST_F(SdlHostTest, SavesNumberedScreenshotsBesideTheDataWithoutTypingAKey)
     EXPECT_TRUE(std::filesystem::exists(folder_ / "KW52-002.png"));
 }
 
-TEST_F(SdlHostTest, ClosingTheWindowEndsTheProgramWithStatusZero)
+TEST_F(SdlHostTest, ClosingTheWindowQuitsTheProgram)
 {
     push_key(SDLK_b);  // typed, not yet read: the close still ends the program
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     SDL_PushEvent(&quit);
-    try {
-        host_->read_key();
-        host_->read_key();
-        FAIL() << "the program went on after the window was closed";
-    } catch (const ProgramExit& exit) {
-        EXPECT_EQ(exit.status, 0);
-    }
+    EXPECT_THROW(
+        {
+            host_->read_key();
+            host_->read_key();
+        },
+        WindowClosed);
 }
 
 }  // namespace

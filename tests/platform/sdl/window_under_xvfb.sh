@@ -85,7 +85,9 @@ start_window() {
   local folder=$1 run=${RUN_FILE:-echo.run}
   shift
   launched_ns=$(date +%s%N)
-  (cd "$folder" && exec env "$@" "$verimont" --video="${VIDEO:-sdl}" --scale=2 --run="../$run" "$data" \
+  # shellcheck disable=SC2086 # EXTRA_ARGS holds whole words
+  (cd "$folder" && exec env "$@" "$verimont" --video="${VIDEO:-sdl}" --scale=2 ${EXTRA_ARGS:-} \
+    --run="../$run" "$data" \
     >stdout 2>stderr) &
   pid=$!
   window=$(timeout 20 xdotool search --sync --name '^verimont' | head -1) ||
@@ -185,10 +187,13 @@ awk -v cpu="$cpu_percent" 'BEGIN { exit !(cpu <= 10) }' ||
 # 2. Closing the window ends the program as F10 does: exit status 0; an
 # error beep without any audio device is silence, not a failure.
 mkdir -p "$work/closed"
-start_window "$work/closed" SDL_AUDIODRIVER=no-such-driver
+EXTRA_ARGS=--trace=trace start_window "$work/closed" SDL_AUDIODRIVER=no-such-driver
 xdotool key BackSpace
 "$here/close_window.py" "$window"
 expect_exit 0 "after the window was closed"
+# The shutdown sequence ran: text mode 3, then the end of the program.
+tail -n 2 "$work/closed/trace/events.log" | cut -d' ' -f2- | tr '\n' ' ' | grep -qx 'mode 3 exit 0 ' ||
+  fail "closing the window did not run the shutdown: $(tail -n 2 "$work/closed/trace/events.log")"
 
 # 3. The error beep (Backspace on an empty line) through the disk audio driver.
 mkdir -p "$work/beep"
