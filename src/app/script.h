@@ -42,11 +42,8 @@ class Script : public Statements
     // F4: JUMP = 1.
     void NXTSEC();
 
-  protected:
-    void quit() override { QUIT(); }
-    void next_section() override { NXTSEC(); }
+    // The routines, public so that tests can run one on a prepared runtime.
 
-  private:
     // program.cpp: shared steps.
     void title_screen();
     // The letter number of S: "A" ... "E" give INTANS = 1 ... 5 (a test per
@@ -106,6 +103,11 @@ class Script : public Statements
     void QEXPL3();
     void QEXPL4();
 
+  protected:
+    void quit() override { QUIT(); }
+    void next_section() override { NXTSEC(); }
+
+  private:
     bool started_up_ = false;
 };
 
