@@ -30,15 +30,13 @@ std::optional<std::uint8_t> KeyScriptSource::next_byte()
     return std::nullopt;
 }
 
-// The time passes in short steps with the host's events handled between
-// them, so that a window stays responsive through a long wait on the real
-// clock.
+// The time passes in the clock's steps with the host's events handled
+// between them.
 void KeyScriptSource::wait(std::int64_t hundredths)
 {
-    constexpr std::chrono::microseconds kStep{20'000};
     std::chrono::microseconds remaining{hundredths * 10'000};
     while (remaining.count() > 0) {
-        std::chrono::microseconds step = std::min(remaining, kStep);
+        std::chrono::microseconds step = std::min(remaining, clock_.wait_step());
         clock_.pass(step);
         host_.idle(std::chrono::microseconds{0});
         remaining -= step;
