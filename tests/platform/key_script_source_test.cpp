@@ -19,7 +19,7 @@ TEST(KeyScriptSource, WaitsPassBeforeTheNextKeyAndSnapshotsComeInOrder)
     KeyScript script = parse_key_script("\"A\" WAIT 90s F1 WAIT 150cs SNAP here WAIT 2m");
     ASSERT_EQ(script.error, "");
     std::vector<std::string> snapshots;
-    KeyScriptSource source(std::move(script.items), clock, host,
+    KeyScriptSource source(std::move(script), clock, host,
                            [&](const std::string& name) { snapshots.push_back(name); });
 
     EXPECT_EQ(source.next_byte(), std::optional<std::uint8_t>('A'));
@@ -59,7 +59,7 @@ TEST(KeyScriptSource, TheVirtualClockPassesALongWaitAtOnce)
     VirtualClock clock({{1988, 1, 5}, {15, 4, 5, 0}});
     KeyScript script = parse_key_script("WAIT 527040m \"A\"");  // 366 days
     ASSERT_EQ(script.error, "");
-    KeyScriptSource source(std::move(script.items), clock, host, [](const std::string&) {});
+    KeyScriptSource source(std::move(script), clock, host, [](const std::string&) {});
     EXPECT_EQ(source.next_byte(), std::optional<std::uint8_t>('A'));
     EXPECT_EQ(clock.now().date.year, 1989);
     EXPECT_EQ(clock.now().date.month, 1);
