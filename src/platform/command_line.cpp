@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "platform/front_ends.h"
 #include "platform/version.h"
 
 namespace verimont::platform {
@@ -71,15 +72,10 @@ bool parse_date_time(std::string_view text, DateTime& moment)
 
 std::string handle_video(Options& options, std::string_view value)
 {
-    if (value == "auto") {
-        options.video = VideoChoice::automatic;
-    } else if (value == "sdl") {
-        options.video = VideoChoice::sdl;
-    } else if (value == "none") {
-        options.video = VideoChoice::none;
-    } else {
-        return "--video takes auto, sdl or none";
+    if (value != kAutomaticVideo && find_front_end(value) == nullptr) {
+        return "--video takes " + front_end_choices();
     }
+    options.video = value;
     return "";
 }
 
@@ -250,7 +246,10 @@ folder is every DOS drive, its last component (at most 8 characters) the DOS
 base name.
 
 Options:
-  --video=auto|sdl|none   front-end: a window where one can open, or headless
+  --video=auto|sdl|term|none
+                          front-end: a window where one can open, else the
+                          terminal when standard input and output are one,
+                          else headless
   --keys=FILE             take the keys from a key script
   --clock=real|virtual[@YYYY-MM-DDTHH:MM:SS]
                           the host's clock, or a simulated one (default start

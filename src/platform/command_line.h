@@ -21,12 +21,9 @@ namespace verimont::platform {
 // The exit status of a wrong command line.
 inline constexpr int kUsageExitStatus = 64;
 
-enum class VideoChoice
-{
-    automatic,
-    sdl,
-    none
-};
+// --video=auto: the first front-end that can show here (front_ends.h).
+inline constexpr std::string_view kAutomaticVideo = "auto";
+
 enum class ClockChoice
 {
     real,
@@ -40,7 +37,7 @@ inline constexpr int kMaxScale = 8;
 
 struct Options
 {
-    VideoChoice video = VideoChoice::automatic;
+    std::string video{kAutomaticVideo};  // "auto" or a front-end's name
     std::optional<std::filesystem::path> key_script;
     ClockChoice clock = ClockChoice::real;
     DateTime clock_start = kVirtualClockStart;  // where the simulated clock starts

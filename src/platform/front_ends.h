@@ -1,9 +1,11 @@
-// The window front-ends of this build, chosen by name (--video=NAME) or, with
-// --video=auto, the first whose display is available. Without any, or
-// without a display, the program runs headless (headless_host.h, the
-// template for every front-end).
+// The front-ends, chosen by name (--video=NAME) from one registry or, with
+// --video=auto, the first in the registry's order that is available here
+// and opens: the window, else the terminal, else headless.
 //
-// A window front-end adds its entries to those that front_ends.cpp gives.
+// A front-end that needs a library (SDL2, ncursesw) is a module loaded at
+// run time from beside the program (front_end_module.h), so that a run
+// that does not use it maps neither it nor its library. A build without the
+// library has no module; the front-end is then missing.
 #pragma once
 
 #include <filesystem>
@@ -16,7 +18,7 @@
 
 namespace verimont::platform {
 
-struct WindowSettings
+struct FrontEndSettings
 {
     int scale = 0;  // window size: this many times 640x480; 0: the largest that fits
     bool fullscreen = false;
@@ -24,17 +26,28 @@ struct WindowSettings
     std::filesystem::path data_folder;  // where screenshots go, beside the data
 };
 
-struct WindowFrontEnd
+struct FrontEnd
 {
-    std::string_view name;        // as --video names it
-    bool (*display_available)();  // a window can open here
-    // The front-end's host, or nullptr when the window could not open.
-    std::unique_ptr<Host> (*open)(const WindowSettings& settings);
+    std::string_view name;         // as --video names it
+    bool (*available)();           // it can show here (a display, a terminal)
+    std::string_view unavailable;  // why it is not available, for notes
+    std::string_view running;      // for notes: "in the terminal", "headless"
+    bool has_keyboard;             // keys come from it rather than standard input
+    std::string_view module;       // the module's file name; empty: built in
 };
 
-std::span<const WindowFrontEnd> window_front_ends();
+// In the order --video=auto tries them.
+std::span<const FrontEnd> front_ends();
+const FrontEnd* find_front_end(std::string_view name);
+// "auto, sdl, term or none", for messages.
+std::string front_end_choices();
 
-// The SDL window (sdl_front_end.cpp); none where the build has no SDL2.
-std::span<const WindowFrontEnd> sdl_front_ends();
+struct OpenedFrontEnd
+{
+    std::unique_ptr<Host> host;
+    std::string error;  // why there is no host
+};
+
+OpenedFrontEnd open_front_end(const FrontEnd& front_end, const FrontEndSettings& settings);
 
 }  // namespace verimont::platform

@@ -1,47 +1,22 @@
-// The SDL window as a front-end of the registry (front_ends.h).
-#include <cstdio>
+// The SDL window as a front-end module (front_end_module.h).
 #include <cstdlib>
 
-#include "platform/front_ends.h"
+#include "platform/front_end_module.h"
 #include "platform/sdl_host.h"
 
-namespace verimont::platform {
-namespace {
-
-bool environment_set(const char* name)
+extern "C" verimont::platform::Host* verimont_open_front_end(
+    const verimont::platform::FrontEndSettings& settings, std::string& error)
 {
-    const char* value = std::getenv(name);
-    return value != nullptr && value[0] != '\0';
-}
-
-// A desktop is there to show a window on.
-bool display_available()
-{
-    return environment_set("DISPLAY") || environment_set("WAYLAND_DISPLAY");
-}
-
-std::unique_ptr<Host> open_window(const WindowSettings& settings)
-{
+    using namespace verimont::platform;
     WindowOptions options;
     options.data_set_name = settings.data_set_name;
     options.screenshot_folder = settings.data_folder;
     options.size = WindowSize{settings.scale, settings.fullscreen};
-    options.report_timing = environment_set("VERIMONT_WINDOW_TIMING");
-    std::string error;
+    const char* timing = std::getenv("VERIMONT_WINDOW_TIMING");
+    options.report_timing = timing != nullptr && timing[0] != '\0';
     std::unique_ptr<SdlHost> host = SdlHost::open(options, error);
     if (!host) {
-        std::fprintf(stderr, "verimont: the window cannot open: %s\n", error.c_str());
+        error = "the window cannot open: " + error;
     }
-    return host;
+    return host.release();
 }
-
-constexpr WindowFrontEnd kSdlFrontEnds[] = {{"sdl", display_available, open_window}};
-
-}  // namespace
-
-std::span<const WindowFrontEnd> sdl_front_ends()
-{
-    return kSdlFrontEnds;
-}
-
-}  // namespace verimont::platform

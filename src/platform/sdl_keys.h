@@ -17,6 +17,7 @@
 #include <cstdint>
 
 #include "platform/keyboard_buffer.h"
+#include "platform/text_encoding.h"
 
 namespace verimont::platform {
 
@@ -39,9 +40,5 @@ KeyBytes key_bytes_for_key(SDL_Keycode key, std::uint16_t modifiers);
 // character has no CP437 form, is a control character, or comes with Ctrl
 // held (Ctrl+letter is taken from the key event).
 KeyBytes key_bytes_for_character(char32_t character, std::uint16_t modifiers);
-
-// Decodes the next UTF-8 character of a NUL-terminated text at `offset` and
-// advances `offset` past it; U+FFFD for a malformed sequence, 0 at the end.
-char32_t next_utf8_character(const char* text, int& offset);
 
 }  // namespace verimont::platform

@@ -4,7 +4,6 @@
 
 #include "platform/console_sources.h"
 #include "platform/front_ends.h"
-#include "platform/headless_host.h"
 #include "platform/key_script_source.h"
 #include "platform/screen_dump.h"
 
@@ -14,16 +13,6 @@ namespace {
 void note(const std::string& text)
 {
     std::fprintf(stderr, "verimont: %s\n", text.c_str());
-}
-
-const WindowFrontEnd* find_front_end(std::string_view name)
-{
-    for (const WindowFrontEnd& front_end : window_front_ends()) {
-        if (front_end.name == name) {
-            return &front_end;
-        }
-    }
-    return nullptr;
 }
 
 PcOptions pc_options(const Options& options)
@@ -84,34 +73,42 @@ std::unique_ptr<Session> Session::open(const Options& options, std::string& erro
 
 std::string Session::open_front_end()
 {
-    const WindowSettings settings{options_.scale, options_.fullscreen, options_.base_name,
-                                  options_.data_folder};
-    if (options_.video == VideoChoice::sdl) {
-        const WindowFrontEnd* front_end = find_front_end("sdl");
-        if (front_end == nullptr) {
-            return "--video=sdl: this build has no window front-end";
+    const FrontEndSettings settings{options_.scale, options_.fullscreen, options_.base_name,
+                                    options_.data_folder};
+    if (options_.video != kAutomaticVideo) {
+        // Forced: the front-end tries whatever it can reach.
+        const FrontEnd* front_end = find_front_end(options_.video);
+        OpenedFrontEnd opened = platform::open_front_end(*front_end, settings);
+        if (opened.host == nullptr) {
+            return "--video=" + options_.video + ": " + opened.error;
         }
-        // Forced: the window library tries whatever display it can reach.
-        host_ = front_end->open(settings);
-        if (host_ == nullptr) {
-            return "--video=sdl: the window cannot open";
-        }
-        window_ = true;
+        host_ = std::move(opened.host);
+        keyboard_ = front_end->has_keyboard;
         return "";
     }
-    if (options_.video == VideoChoice::automatic) {
-        for (const WindowFrontEnd& front_end : window_front_ends()) {
-            host_ = front_end.display_available() ? front_end.open(settings) : nullptr;
-            if (host_ != nullptr) {
-                window_ = true;
-                return "";
-            }
+    // The first that is available and opens; where that is not the window,
+    // a note says why the window is not used and what runs instead.
+    std::string window_error;
+    for (const FrontEnd& front_end : front_ends()) {
+        OpenedFrontEnd opened;
+        if (front_end.available()) {
+            opened = platform::open_front_end(front_end, settings);
+        } else {
+            opened.error = front_end.unavailable;
         }
-        note(window_front_ends().empty() ? "no window front-end in this build; running headless"
-                                         : "no display available; running headless");
+        if (opened.host != nullptr) {
+            if (&front_end != &front_ends().front()) {
+                note(window_error + "; running " + std::string(front_end.running));
+            }
+            host_ = std::move(opened.host);
+            keyboard_ = front_end.has_keyboard;
+            return "";
+        }
+        if (window_error.empty()) {
+            window_error = opened.error;
+        }
     }
-    host_ = std::make_unique<HeadlessHost>(stdout);
-    return "";
+    return "no front-end can open";
 }
 
 void Session::open_key_source(KeyScript script)
@@ -120,7 +117,7 @@ void Session::open_key_source(KeyScript script)
         console_ = std::make_unique<KeyScriptSource>(
             std::move(script), *clock_, *host_,
             [this](const std::string& name) { take_snapshot(name); });
-    } else if (!window_ && !standard_input_is_terminal()) {
+    } else if (!keyboard_ && !standard_input_is_terminal()) {
         console_ = std::make_unique<StandardInputSource>();
     }
 }
@@ -143,7 +140,7 @@ int Session::finish(int status, bool input_ran_out)
         if (trace_) {
             trace_->event("exit " + std::to_string(status));
         }
-        if (console_ == nullptr && !window_) {
+        if (console_ == nullptr && !keyboard_) {
             note("no keys to read: give a key script (--keys=FILE) or redirect standard input");
         }
     }

@@ -1,8 +1,8 @@
 // One run of the program on this host: the clock, the front-end, the
 // emulated PC, the key source and the trace that the command line asks for.
 //
-// Keys come from the key script (--keys), else from the window, else from
-// standard input when it is not a terminal. Standard output goes to the
+// Keys come from the key script (--keys), else from the window or the
+// terminal, else from standard input when it is not a terminal. Standard output goes to the
 // emulated screen at the cursor where the host's standard output is a
 // terminal, as on DOS; otherwise to the host's standard output.
 #pragma once
@@ -54,7 +54,7 @@ class Session
     Options options_;
     std::unique_ptr<Clock> clock_;
     std::unique_ptr<Host> host_;
-    bool window_ = false;
+    bool keyboard_ = false;  // keys come from the front-end (a window, a terminal)
     std::unique_ptr<EmulatedPc> pc_;
     std::unique_ptr<Trace> trace_;
     std::unique_ptr<ConsoleSource> console_;
