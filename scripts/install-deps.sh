@@ -6,8 +6,8 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  libfreetype-dev fonts-pc libpng-dev libsdl2-dev
-  xvfb xauth xdotool x11-apps netpbm python3-xlib
+  libfreetype-dev fonts-pc libpng-dev libsdl2-dev libncurses-dev
+  xvfb xauth xdotool x11-apps netpbm python3-xlib tmux
 )
 
 missing=()
