@@ -86,26 +86,28 @@ std::string Session::open_front_end()
         keyboard_ = front_end->has_keyboard;
         return "";
     }
-    // The first that is available and opens; where that is not the window,
-    // a note says why the window is not used and what runs instead.
-    std::string window_error;
+    // The first that is available and opens. Where that is not the window,
+    // a note says why the window is not used, why any other front-end that
+    // was tried failed, and what runs instead.
+    std::string passed_over;
     for (const FrontEnd& front_end : front_ends()) {
         OpenedFrontEnd opened;
-        if (front_end.available()) {
+        const bool available = front_end.available();
+        if (available) {
             opened = platform::open_front_end(front_end, settings);
         } else {
             opened.error = front_end.unavailable;
         }
         if (opened.host != nullptr) {
-            if (&front_end != &front_ends().front()) {
-                note(window_error + "; running " + std::string(front_end.running));
+            if (!passed_over.empty()) {
+                note(passed_over + "; running " + std::string(front_end.running));
             }
             host_ = std::move(opened.host);
             keyboard_ = front_end.has_keyboard;
             return "";
         }
-        if (window_error.empty()) {
-            window_error = opened.error;
+        if (passed_over.empty() || available) {
+            passed_over += (passed_over.empty() ? "" : "; ") + opened.error;
         }
     }
     return "no front-end can open";

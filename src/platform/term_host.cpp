@@ -78,6 +78,12 @@ std::unique_ptr<TermHost> TermHost::open(std::string& error)
     use_utf8_characters();
     auto guard = std::make_unique<TermGuard>(fileno(tty));
     screen* curses = newterm(nullptr, tty, tty);
+    // A terminal that cannot move its cursor cannot show a screen.
+    if (curses != nullptr && capability("cup").empty()) {
+        endwin();
+        delscreen(curses);
+        curses = nullptr;
+    }
     if (curses == nullptr) {
         guard.reset();
         std::fclose(tty);

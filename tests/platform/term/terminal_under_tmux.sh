@@ -45,7 +45,7 @@ wait_for() {
 # Runs verimont in the pane with the arguments; its pid lands in pid.
 start() {
   rm -f pid status
-  t send-keys -t run "sh -c 'echo \$\$ >pid; exec $verimont --video=term $*'; echo \$? >status" Enter
+  t send-keys -t run "sh -c 'echo \$\$ >pid; exec $verimont $*'; echo \$? >status" Enter
   for _ in $(seq 100); do [ -s pid ] && break; sleep 0.1; done
 }
 wait_status() {
@@ -79,10 +79,13 @@ DISPLY "12,30,1,0,H,1,"Braille below""
 WAITKY "5,X,N"
 RUN
 
-# 1. The text screen: CP437 line drawing, the CGA colours as 256-colour
-# shades (FFFF55 227 on 0000AA 19, FFFFFF 231 on AA0000 124), blinking.
-start --clock=virtual --trace=trace --run=screen.run "$data" ">stdout" "2>stderr"
+# 1. --video=auto without a display: the terminal, its note on standard
+# error held until the end. The text screen: CP437 line drawing, the CGA
+# colours as 256-colour shades (FFFF55 227 on 0000AA 19, FFFFFF 231 on
+# AA0000 124), blinking.
+start --video=auto --clock=virtual --trace=trace --run=screen.run "$data"
 wait_for "Yellow on blue"
+t capture-pane -p -t run | grep -q "running in the terminal" && fail "a note on the screen"
 t capture-pane -p -t run | grep -q "╔════" || fail "no double-line frame"
 screen=$(t capture-pane -p -e -t run)
 grep -q $'\e\\[38;5;227m\e\\[48;5;19mYellow on blue' <<<"$screen" || fail "yellow on blue"
@@ -129,18 +132,19 @@ wait_for "Braille below"
 t send-keys -t run F10
 wait_status
 [ "$(cat status)" = 0 ] || fail "exit status after F10: $(cat status)"
+wait_for "^verimont: no display available; running in the terminal$"
 expect_restored "after F10"
 
 # 7. SIGTERM ends it by the signal; SIGHUP quits as closing the window does.
 printf 'WAITKY "5,X,N"\n' >wait.run
-start --run=wait.run
+start --video=term --run=wait.run
 wait_for "^ *$"
 sleep 0.5
 kill -TERM "$(cat pid)"
 wait_status
 [ "$(cat status)" = 143 ] || fail "exit status after SIGTERM: $(cat status)"
 expect_restored "after SIGTERM"
-start --run=wait.run
+start --video=term --run=wait.run
 sleep 0.5
 kill -HUP "$(cat pid)"
 wait_status
