@@ -21,7 +21,8 @@ std::vector<std::string> shown_lines(std::string_view text, char highlight)
         const bool closing = highlighted;
         highlighted = !highlighted;
         const char next = k + 1 < text.size() ? text[k + 1] : '\0';
-        if (!closing || next == '\0' || kCloseBeforePunctuation.find(next) == std::string_view::npos) {
+        if (!closing || next == '\0' ||
+            kCloseBeforePunctuation.find(next) == std::string_view::npos) {
             lines.back() += ' ';
         }
     }

@@ -30,11 +30,13 @@ constexpr std::array kFigurePages{
     FigurePage{4, 4, 1,
                "PICTUR \"\"B:QEX34.CMP\",C\"\nGRTEXT \"1,1,29,D,3\"\nGRTEXT \"2,4,30,D,3\"\n"
                "GRTEXT \"3,7,29,D,3\"\n"},
-    FigurePage{4, 7, 1, "PICTUR \"\"B:QEX37.CMP\",C\"\ndraw_triangle \"87,212,80,216,87,220,3,0\"\n"},
-    FigurePage{4, 10, 1,
-               "draw_triangle \"55,30,20,45,55,90,1,0\"\ndraw_triangle \"55,130,20,130,55,190,1,0\"\n"
-               "draw_triangle \"55,230,20,215,55,290,1,0\"\n"
-               "draw_triangle \"87,140,80,144,87,148,3,0\"\n"},
+    FigurePage{4, 7, 1,
+               "PICTUR \"\"B:QEX37.CMP\",C\"\ndraw_triangle \"87,212,80,216,87,220,3,0\"\n"},
+    FigurePage{
+        4, 10, 1,
+        "draw_triangle \"55,30,20,45,55,90,1,0\"\ndraw_triangle \"55,130,20,130,55,190,1,0\"\n"
+        "draw_triangle \"55,230,20,215,55,290,1,0\"\n"
+        "draw_triangle \"87,140,80,144,87,148,3,0\"\n"},
     FigurePage{4, 12, 1,
                "PICTUR \"\"B:QEX312.CMP\",C\"\nGRTEXT \"3,18,20,U,3\"\nGRTEXT \"3,158,159,X,3\"\n"},
     FigurePage{4, 13, 1, "draw_cell_box \"8,16,1,3\"\ndraw_cell_box \"10,12,1,3\"\n"},

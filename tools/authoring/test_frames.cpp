@@ -64,8 +64,8 @@ void add_verbal(int section, std::vector<SectionFrame>& frames)
     for (int q = 1; q <= section_plan(section).questions; ++q) {
         const bool tall = tall_verbal(section, q);
         std::int32_t number = 6 * (q - 1) + (section == 1 ? 1 : 251) + (section == 1 && q >= 25);
-        frames.push_back(
-            {number, q, FrameKind::explanation, 0, tall ? kVerbalTallExplanation : kVerbalExplanation});
+        frames.push_back({number, q, FrameKind::explanation, 0,
+                          tall ? kVerbalTallExplanation : kVerbalExplanation});
         if (explanation_pages(section, q) == 2) {
             frames.push_back({++number, q, FrameKind::page, 2, kVerbalTallExplanation});
         }
@@ -79,11 +79,18 @@ void add_verbal(int section, std::vector<SectionFrame>& frames)
 void add_quantitative(int section, std::vector<SectionFrame>& frames)
 {
     for (int q = 1; q <= section_plan(section).questions; ++q) {
-        const std::int32_t number =
-            section == 3 ? stepped(500, q, {{5, 1}, {11, 1}, {12, 1}, {26, 1}})
-                         : stepped(540, q,
-                                   {{13, 1}, {18, 1}, {19, 1}, {20, 1}, {21, 1}, {26, 1}, {27, 1},
-                                    {28, 2}, {30, 1}});
+        const std::int32_t number = section == 3
+                                        ? stepped(500, q, {{5, 1}, {11, 1}, {12, 1}, {26, 1}})
+                                        : stepped(540, q,
+                                                  {{13, 1},
+                                                   {18, 1},
+                                                   {19, 1},
+                                                   {20, 1},
+                                                   {21, 1},
+                                                   {26, 1},
+                                                   {27, 1},
+                                                   {28, 2},
+                                                   {30, 1}});
         frames.push_back({number, q, FrameKind::explanation, 0, kQuantitativePage});
         for (int page = 2; page <= explanation_pages(section, q); ++page) {
             frames.push_back({number + page - 1, q, FrameKind::page, page, kQuantitativePage});

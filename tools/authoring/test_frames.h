@@ -48,7 +48,7 @@ struct SectionFrame
     std::int32_t number = 0;
     int question = 0;  // 0 for the introduction
     FrameKind kind = FrameKind::explanation;
-    int which = 0;     // page: 2 or 3; choice: 0-4 (A-E); wrong: 1-4 (the k-th wrong letter)
+    int which = 0;  // page: 2 or 3; choice: 0-4 (A-E); wrong: 1-4 (the k-th wrong letter)
     ScreenArea area;
 };
 

@@ -106,7 +106,8 @@ Piece text_block(const TextBlock& block, std::string_view css_class)
     std::string paragraph;
     auto flush = [&] {
         if (!paragraph.empty()) {
-            piece.html += "<p class=\"" + std::string(css_class) + "\">" + escaped(paragraph) + "</p>\n";
+            piece.html +=
+                "<p class=\"" + std::string(css_class) + "\">" + escaped(paragraph) + "</p>\n";
             piece.lines += lines_of(paragraph) + 1;
             paragraph.clear();
         }
@@ -145,9 +146,9 @@ Piece figure_piece(const std::filesystem::path& dump)
     const int shown_width = std::min(width * 2 / kDotWidth, kFigureColumnPixels);
     const int shown_height = height * shown_width / std::max(width, 1);
     Piece piece;
-    piece.html = "<div class=\"figure\"><img alt=\"figure\" style=\"width:" +
-                 std::to_string(shown_width) + "px\" src=\"data:image/png;base64," + base64(png) +
-                 "\"></div>\n";
+    piece.html =
+        "<div class=\"figure\"><img alt=\"figure\" style=\"width:" + std::to_string(shown_width) +
+        "px\" src=\"data:image/png;base64," + base64(png) + "\"></div>\n";
     piece.lines = shown_height / kPixelsALine + 2;
     return piece;
 }
@@ -273,7 +274,8 @@ std::string print_figure(const std::filesystem::path& dump_png)
         const int row = top + y / kDotHeight;
         for (int x = 0; x < out_width; ++x) {
             const int column = left + x / kDotWidth;
-            const bool inside = row >= 0 && row < pictool::kScreenRows && column >= 0 && column < width;
+            const bool inside =
+                row >= 0 && row < pictool::kScreenRows && column >= 0 && column < width;
             const std::uint8_t colour =
                 inside ? dots.colours[static_cast<std::size_t>(row * width + column)] : 0;
             const auto& ink = kInk[colour & 3];
@@ -326,8 +328,8 @@ BookletSection booklet_section(const Section& section, const std::filesystem::pa
         lines += piece.lines;
     }
     for (int p = 0; p < pages; ++p) {
-        booklet.html += page_html(plan.first_page + p, bodies[static_cast<std::size_t>(p)],
-                                  p + 1 == pages);
+        booklet.html +=
+            page_html(plan.first_page + p, bodies[static_cast<std::size_t>(p)], p + 1 == pages);
     }
     return booklet;
 }

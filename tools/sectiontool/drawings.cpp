@@ -90,18 +90,21 @@ std::string answer_sheet_script(int page, std::string_view dump_prefix)
     for (const Bubble& bubble : bubbles) {
         if (bubble.letter == 0) {
             const std::string number = std::to_string(bubble.question);
-            script += display(bubble.row, bubble.column - 4, std::string(2 - number.size(), ' ') + number);
+            script += display(bubble.row, bubble.column - 4,
+                              std::string(2 - number.size(), ' ') + number);
         }
-        script += display(bubble.row, bubble.column, std::string(1, static_cast<char>('A' + bubble.letter)));
+        script += display(bubble.row, bubble.column,
+                          std::string(1, static_cast<char>('A' + bubble.letter)));
         script += "draw_circle \"" + std::to_string(bubble.centre_row) + "," +
                   std::to_string(bubble.centre_column) + "," + std::to_string(kBubbleRadius) +
                   ",1\"\n";
     }
-    script += display(20, 2,
-                      page == 1 ? "Page 1: questions 1 to 21.  Question 22 and later are on page 2."
-                                : "Page 2: questions 22 to 38.  Type 1 to 21 to go back to page 1.");
-    script += display(21, 2,
-                      "To mark: type the letter and ENTER, or move the pointer with SPACE and ENTER.");
+    script +=
+        display(20, 2,
+                page == 1 ? "Page 1: questions 1 to 21.  Question 22 and later are on page 2."
+                          : "Page 2: questions 22 to 38.  Type 1 to 21 to go back to page 1.");
+    script += display(
+        21, 2, "To mark: type the letter and ENTER, or move the pointer with SPACE and ENTER.");
     script += ".dump " + std::string(dump_prefix) + "\n";
     return script;
 }

@@ -12,8 +12,8 @@
 // printed as FILE:LINE: ...). FOLDER is where the statement runner's dumps go
 // (drawings) or are read from (booklet-section).
 #include <exception>
-#include <optional>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -86,9 +86,8 @@ int run(const std::vector<std::string_view>& words)
         return 0;
     }
     const std::size_t expected = command == "check" ? 2 : command == "frames" ? 3 : 4;
-    if (words.size() != expected ||
-        (command != "check" && command != "frames" && command != "drawings" &&
-         command != "booklet-section")) {
+    if (words.size() != expected || (command != "check" && command != "frames" &&
+                                     command != "drawings" && command != "booklet-section")) {
         return usage();
     }
     const std::optional<sectiontool::Section> section = complete_section(words[1]);

@@ -59,8 +59,8 @@ NumberedFrame numbered(const Section& section, const authoring::SectionFrame& pl
         return frame;
     }
     const bool given = place.question <= static_cast<int>(section.questions.size());
-    const Question* q = given ? &section.questions[static_cast<std::size_t>(place.question - 1)]
-                              : nullptr;
+    const Question* q =
+        given ? &section.questions[static_cast<std::size_t>(place.question - 1)] : nullptr;
     frame.what = "question " + std::to_string(place.question);
     switch (place.kind) {
         case FrameKind::explanation:
@@ -137,7 +137,8 @@ void check_question(const Section& section, const Question& q, std::vector<std::
             for (const int l : wrong_letters(q.key)) {
                 expected += letter(l);
             }
-            problem("the wrong-choice frames are for " + expected + ", the letters other than the key");
+            problem("the wrong-choice frames are for " + expected +
+                    ", the letters other than the key");
         }
     }
 }
@@ -179,9 +180,9 @@ std::vector<std::string> section_problems(const Section& section)
                 frame.place.question == 0
                     ? 0
                     : section.questions[static_cast<std::size_t>(frame.place.question - 1)].line;
-            problems.push_back(located(section, line,
-                                       frame.what + " (frame " +
-                                           std::to_string(frame.place.number) + ") is missing"));
+            problems.push_back(located(
+                section, line,
+                frame.what + " (frame " + std::to_string(frame.place.number) + ") is missing"));
         }
     }
     if (section.number == 4) {
@@ -211,8 +212,8 @@ std::string answer_key(const Section& section)
 std::string frame_source_text(const Section& section)
 {
     const authoring::SectionPlan& plan = authoring::section_plan(section.number);
-    std::string source = "# Section " + std::string(plan.numeral) + ", written by sectiontool from " +
-                         section.source_name + "\n\n";
+    std::string source = "# Section " + std::string(plan.numeral) +
+                         ", written by sectiontool from " + section.source_name + "\n\n";
     source += "frame " + std::to_string(plan.key_frame) + "  # answer key\n";
     const std::string key = answer_key(section);
     for (std::size_t at = 0; at < key.size(); at += kKeyLettersALine) {

@@ -287,9 +287,10 @@ class Parser
         const std::optional<int> page = number_of(rest);
         const int pages = authoring::explanation_pages(section_.number, q.number);
         if (!page || *page < 2 || *page > pages) {
-            fail("question " + std::to_string(q.number) + " of section " +
-                 std::to_string(section_.number) +
-                 (pages == 1 ? " has no further page" : " has pages 2 to " + std::to_string(pages)));
+            fail(
+                "question " + std::to_string(q.number) + " of section " +
+                std::to_string(section_.number) +
+                (pages == 1 ? " has no further page" : " has pages 2 to " + std::to_string(pages)));
         }
         if (q.pages.contains(*page) || (*page == 3 && !q.pages.contains(2))) {
             fail("pages are given once each, in order");

@@ -69,8 +69,8 @@ struct Section
 };
 
 // The picture files that Section IV's explanations show.
-inline constexpr std::array<std::string_view, 4> kSectionFourPictures{
-    "QEX34.CMP", "QEX37.CMP", "QEX312.CMP", "QEX326.CMP"};
+inline constexpr std::array<std::string_view, 4> kSectionFourPictures{"QEX34.CMP", "QEX37.CMP",
+                                                                      "QEX312.CMP", "QEX326.CMP"};
 
 // Reads a section source. Throws authoring::SourceError naming the source
 // and line for anything malformed: an unknown keyword, a question out of

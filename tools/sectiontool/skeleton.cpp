@@ -1,5 +1,6 @@
 #include "sectiontool/skeleton.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string_view>
 #include <vector>
@@ -41,7 +42,7 @@ std::vector<int> numbers_of(std::string_view statement)
 }
 
 // A page whose figure encloses text cells: those cells hold an "x", the last
-// line says what the page is.
+// free line says what the page is.
 std::string figure_page_text(std::string_view statements)
 {
     std::vector<std::string> lines(kQuantitativeLines);
@@ -59,7 +60,9 @@ std::string figure_page_text(std::string_view statements)
             line[at] = 'x';
         }
     }
-    lines.back() = "Figure.";
+    const auto free_line = std::find_if(lines.rbegin(), lines.rend(),
+                                        [](const std::string& line) { return line.empty(); });
+    *free_line = "Figure.";
     std::string text;
     for (const std::string& line : lines) {
         text += "|" + line + "\n";
@@ -98,7 +101,9 @@ std::string skeleton_section(int section)
     const authoring::SectionPlan& plan = authoring::section_plan(section);
     std::string text = "# A skeleton of section " + std::to_string(section) +
                        ", written by sectiontool: every item in place, placeholder texts.\n"
-                       "section " + std::to_string(section) + "\n\ndirections\n"
+                       "section " +
+                       std::to_string(section) +
+                       "\n\ndirections\n"
                        "|Each question below has five choices.  Pick the best one.\n";
     for (int q = 1; q <= plan.questions; ++q) {
         const char key = kKeyCycle[static_cast<std::size_t>((q + section) % kKeyCycle.size())];
@@ -106,7 +111,8 @@ std::string skeleton_section(int section)
             text += "\npassage\n|The text printed before question 1.\n";
         }
         if (section == 3 && q == 20) {
-            text += "\nfigure\n= draw_circle \"100,160,40,1\"\n= draw_line \"100,120,100,200,2,0\"\n";
+            text +=
+                "\nfigure\n= draw_circle \"100,160,40,1\"\n= draw_line \"100,120,100,200,2,0\"\n";
         }
         text += "\nquestion " + std::to_string(q) + "\n|Question " + std::to_string(q) +
                 " of section " + std::to_string(section) + ".\n";
