@@ -15,9 +15,9 @@ namespace verimont::sectiontool {
 namespace {
 
 // The estimate of a page: two columns of this many lines of this many
-// characters (10-point type in 80-millimetre columns, with room to spare).
-constexpr int kColumnLines = 48;
-constexpr int kLineCharacters = 46;
+// characters (9.5-point type in 85-millimetre columns, with room to spare).
+constexpr int kColumnLines = 52;
+constexpr int kLineCharacters = 52;
 constexpr int kPageLines = 2 * kColumnLines;
 constexpr int kHeadingLines = 6;
 constexpr int kFigureColumnPixels = 300;  // a figure's largest width in a column
@@ -199,8 +199,9 @@ std::string page_html(int number, const std::string& body, bool last)
 }
 
 constexpr std::string_view kStyle = R"(
-body { margin: 0; background: #888; font-family: "DejaVu Serif", "Liberation Serif", serif;
-       font-size: 10pt; line-height: 1.3; color: #000; }
+body { margin: 0; background: #888;
+       font-family: "Liberation Serif", "Times New Roman", "DejaVu Serif", serif;
+       font-size: 9.5pt; line-height: 1.25; color: #000; }
 .page { position: relative; box-sizing: border-box; width: 210mm; height: 279mm;
         padding: 16mm 16mm 22mm 16mm; margin: 8mm auto; background: #fff;
         box-shadow: 0 0 4mm rgba(0,0,0,0.5); overflow: hidden; }
