@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/statement_runner.h"
+#include "app/statements.h"
 #include "authoring/shown_text.h"
 #include "authoring/source_file.h"
 #include "authoring/test_frames.h"
@@ -18,6 +18,7 @@
 #include "frametool/frame_files.h"
 #include "frametool/frame_source.h"
 #include "graphics/graphics.h"
+#include "runner/statement_runner.h"
 #include "runtime/operands.h"
 #include "sectiontool/drawings.h"
 #include "sectiontool/section_frames.h"
@@ -338,11 +339,11 @@ TEST_F(FigureCheck, TextUnderAFigureOrMissingUnderARadicalIsReported)
 // Runs statement lines on the test machine.
 void run(runtime::Runtime& rt, std::string_view statements)
 {
-    const app::StatementScript script = app::parse_statements(statements);
+    const runner::StatementScript script = runner::parse_statements(statements);
     ASSERT_EQ(script.error, "");
-    for (const app::Statement& statement : script.statements) {
-        runtime::load_operands(rt, statement.operand_text.c_str());
-        statement.command->run(rt, statement.plain);
+    app::Statements run_on(rt);
+    for (const runner::Statement& statement : script.statements) {
+        statement.command->run(run_on, statement.operand_text.c_str(), statement.plain);
     }
 }
 

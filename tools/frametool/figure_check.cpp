@@ -6,7 +6,7 @@
 #include <set>
 #include <utility>
 
-#include "app/statement_runner.h"
+#include "app/statements.h"
 #include "authoring/test_figures.h"
 #include "authoring/test_frames.h"
 #include "frames/frames.h"
@@ -14,6 +14,7 @@
 #include "platform/clocks.h"
 #include "platform/emulated_pc.h"
 #include "platform/headless_host.h"
+#include "runner/statement_runner.h"
 #include "runtime/operands.h"
 #include "runtime/runtime.h"
 
@@ -56,10 +57,10 @@ class Screen
 
     void run(std::string_view statements)
     {
-        const app::StatementScript script = app::parse_statements(statements);
-        for (const app::Statement& statement : script.statements) {
-            runtime::load_operands(rt_, statement.operand_text.c_str());
-            statement.command->run(rt_, statement.plain);
+        const runner::StatementScript script = runner::parse_statements(statements);
+        app::Statements run_on(rt_);
+        for (const runner::Statement& statement : script.statements) {
+            statement.command->run(run_on, statement.operand_text.c_str(), statement.plain);
         }
     }
 
@@ -131,7 +132,7 @@ std::int32_t frame_of(const authoring::FigurePage& page)
 }
 
 // The operand values of a statement's text, as the program passes them.
-std::array<std::int32_t, 3> cells_of(Screen& screen, const app::Statement& statement)
+std::array<std::int32_t, 3> cells_of(Screen& screen, const runner::Statement& statement)
 {
     runtime::load_operands(screen.rt(), statement.operand_text.c_str());
     return {runtime::operand_value(screen.rt(), 0), runtime::operand_value(screen.rt(), 1),
@@ -161,13 +162,13 @@ class PageCheck
     void check()
     {
         screen_.run("SCREEN \"4\"\n");
-        const app::StatementScript script = app::parse_statements(page_.statements);
-        for (const app::Statement& statement : script.statements) {
+        const runner::StatementScript script = runner::parse_statements(page_.statements);
+        for (const runner::Statement& statement : script.statements) {
             if (statement.command->name == "PICTUR" && !picture_present(statement)) {
                 continue;
             }
-            runtime::load_operands(screen_.rt(), statement.operand_text.c_str());
-            statement.command->run(screen_.rt(), statement.plain);
+            app::Statements run_on(screen_.rt());
+            statement.command->run(run_on, statement.operand_text.c_str(), statement.plain);
             enclosed(statement);
         }
         const std::string said = screen_.said();
@@ -180,7 +181,7 @@ class PageCheck
   private:
     void problem(const std::string& message) { problems_.push_back(name_ + ": " + message); }
 
-    bool picture_present(const app::Statement& statement)
+    bool picture_present(const runner::Statement& statement)
     {
         // ""B:QEX34.CMP",C": the file name after the drive.
         const std::string& text = statement.operand_text;
@@ -194,7 +195,7 @@ class PageCheck
     }
 
     // Radicals and cell boxes: the cells they mark hold text.
-    void enclosed(const app::Statement& statement)
+    void enclosed(const runner::Statement& statement)
     {
         const bool radical = statement.command->name == "draw_radical";
         if (!radical && statement.command->name != "draw_cell_box") {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <charconv>
 
-#include "app/statement_runner.h"
 #include "authoring/source_file.h"
 #include "authoring/test_frames.h"
 #include "authoring/text_escapes.h"
+#include "runner/statement_runner.h"
 
 namespace verimont::sectiontool {
 
@@ -120,12 +120,12 @@ class Parser
         if (drawing_ == nullptr) {
             fail("a statement line (\"=\") outside a figure or picture");
         }
-        const app::StatementScript script = app::parse_statements(text);
+        const runner::StatementScript script = runner::parse_statements(text);
         if (!script.error.empty()) {
             fail("statement: " + script.error.substr(script.error.find(' ') + 1));
         }
         if (script.statements.size() != 1 ||
-            script.statements.front().directive != app::Directive::command) {
+            script.statements.front().directive != runner::Directive::command) {
             fail("a figure's line is one command or drawing operation");
         }
         drawing_->statements.push_back({line_, std::string(text)});
