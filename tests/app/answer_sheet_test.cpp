@@ -181,7 +181,7 @@ class AnswerSheetTest : public ::testing::Test
     }
 
     // The characters shown in text cells, read from their dots ('?' for a
-    // cell that is no character of the BIOS's glyphs).
+    // cell that is no character of the BIOS's glyphs, "\xDB" for a solid one).
     std::string cells(int row, int column, int length)
     {
         std::string shown;
@@ -194,7 +194,9 @@ class AnswerSheetTest : public ::testing::Test
                 }
             }
             char found = '?';
-            for (int code = 32; code <= 126 && found == '?'; ++code) {
+            // The printable characters first, so that a blank reads as ' '.
+            for (int k = 0; k < 256 && found == '?'; ++k) {
+                const int code = (k + ' ') % 256;
                 const auto glyph = platform::graphics_glyph(static_cast<std::uint8_t>(code));
                 if (std::equal(glyph.begin(), glyph.end(), rows)) {
                     found = static_cast<char>(code);
@@ -280,6 +282,246 @@ TEST_F(AnswerSheetTest, TheSpaceBarWalksThePointerFromTheNumberAlongTheLettersAn
         EXPECT_EQ(number("ITEM"), 1);
         EXPECT_EQ(text("TEMPAR"), blanks(38));
     }
+}
+
+TEST_F(AnswerSheetTest, EntriesMarkAndMoveOn)
+{
+    struct Case
+    {
+        const char* keys;
+        char response;  // of question 1
+        int item;       // the question boxed afterwards
+    };
+    const Case cases[] = {
+        {"ENTER", ' ', 2},                    // under the number: no mark
+        {"SPACE SPACE SPACE ENTER", 'C', 2},  // under C: C
+        {"\"BX\" ENTER", 'B', 2},             // the first character counts
+        {"\"e\" ENTER", 'E', 2},              // in capitals
+        {"SPACE SPACE \"D\" ENTER", 'D', 2},  // a typed letter before the pointer's
+        {"\"A\" ENTER \"1\" ENTER \"C\" ENTER", 'C', 2},
+    };
+    for (const Case& c : cases) {
+        new_section();
+        EXPECT_FALSE(sheet(c.keys)) << c.keys;
+        EXPECT_EQ(text("TEMPAR"), c.response + blanks(37)) << c.keys;
+        EXPECT_EQ(number("ITEM"), c.item) << c.keys;
+        EXPECT_EQ(boxed_places(), std::set<int>{c.item}) << c.keys;
+        EXPECT_TRUE(pointer_at(8 * place_of(c.item).row + 9, 8 * place_of(c.item).column))
+            << c.keys;
+        const int letter = c.response == ' ' ? 0 : c.response - 'A' + 1;
+        EXPECT_EQ(filled_bubbles(), (letter == 0 ? std::set<Mark>{} : std::set<Mark>{{1, letter}}))
+            << c.keys;
+        // Every letter of line 1 is shown in its bubble, but the marked
+        // one, whose cell the fill covers.
+        for (int other = 1; other <= 5; ++other) {
+            EXPECT_EQ(cells(5, 3 + 4 * other, 1),
+                      other == letter ? "\xDB" : std::string(1, 'A' + other - 1))
+                << c.keys << ", letter " << other;
+        }
+    }
+    EXPECT_EQ(beeps(), 0);
+}
+
+TEST_F(AnswerSheetTest, ChangingPagesRedrawsTheirMarks)
+{
+    // Given question 1 marked A on page 1 and question 23 marked C on page 2
+    const char* marked = "\"A\" ENTER \"23\" ENTER \"C\" ENTER ";
+    struct Case
+    {
+        std::string keys;
+        int page;
+        std::set<Mark> marks;
+        int place;  // of the box
+        int item;
+    };
+    const Case cases[] = {
+        {std::string(marked), 2, {{2, 3}}, 3, 24},
+        // Back on page 1 from page 2
+        {marked + std::string("\"3\" ENTER"), 1, {{1, 1}}, 3, 3},
+        // From page 1 to the fourth line of page 2
+        {marked + std::string("\"3\" ENTER \"25\" ENTER"), 2, {{2, 3}}, 4, 25},
+        // Answering question 21 shows page 2 with the box on 22
+        {marked + std::string("\"21\" ENTER \"E\" ENTER"), 2, {{2, 3}}, 1, 22},
+        // A jump within a page
+        {marked + std::string("\"30\" ENTER"), 2, {{2, 3}}, 9, 30},
+    };
+    for (const Case& c : cases) {
+        new_section();
+        EXPECT_FALSE(sheet(c.keys)) << c.keys;
+        EXPECT_EQ(page(), c.page) << c.keys;
+        EXPECT_EQ(filled_bubbles(), c.marks) << c.keys;
+        EXPECT_EQ(boxed_places(), std::set<int>{c.place}) << c.keys;
+        EXPECT_EQ(number("ITEM"), c.item) << c.keys;
+        EXPECT_EQ(number("QUEST"), c.place) << c.keys;
+        EXPECT_EQ(number("ABCDE"), 0) << c.keys;
+        EXPECT_EQ(cells(1, 30, 7), "SECTION") << c.keys;
+    }
+}
+
+TEST_F(AnswerSheetTest, EntriesThatAreNoQuestionBeepAndChangeNothing)
+{
+    for (const char* keys : {"\"0\" ENTER", "\"39\" ENTER", "\"Q\" ENTER", "\"T5\" ENTER"}) {
+        new_section();
+        const int before = beeps();
+        EXPECT_FALSE(sheet(keys)) << keys;
+        EXPECT_EQ(beeps() - before, 1) << keys;
+        EXPECT_EQ(number("ITEM"), 1) << keys;
+        EXPECT_EQ(boxed_places(), std::set<int>{1}) << keys;
+        EXPECT_EQ(text("TEMPAR"), blanks(38)) << keys;
+    }
+}
+
+TEST_F(AnswerSheetTest, PastTheLastQuestionTheBoxStaysAndNothingIsStoredBeyondIt)
+{
+    // Question 38 is place 17 of page 2: the right column's third line.
+    EXPECT_TRUE(sheet("\"38\" ENTER \"A\" ENTER \"B\" ENTER ENTER F4"));
+    EXPECT_EQ(text("TEMPAR"), blanks(37) + "B");
+    EXPECT_EQ(number("ITEM"), 38);
+    EXPECT_EQ(number("QUEST"), 17);
+    EXPECT_EQ(number("BOXROW"), 9);
+    EXPECT_EQ(number("BOXCOL"), 57);
+    EXPECT_EQ(filled_bubbles(), (std::set<Mark>{{17, 2}}));
+    EXPECT_EQ(boxed_places(), std::set<int>{17});
+    EXPECT_EQ(beeps(), 0);
+}
+
+TEST_F(AnswerSheetTest, F4EndsTheSectionWithTheResponsesAsMarked)
+{
+    EXPECT_TRUE(sheet("\"B\" ENTER ENTER \"D\" ENTER F4 \"A\" ENTER"));
+    EXPECT_EQ(text("TEMPAR"), "B D" + blanks(35));
+    EXPECT_EQ(number("JUMP"), 0);
+    // F4 was the last key SHEET read.
+    const std::vector<std::string> events = machine.events();
+    EXPECT_EQ(events.back(), "key 62");
+}
+
+TEST_F(AnswerSheetTest, TShowsTheMinutesLeftUnderlinedAndTAgainRemovesThem)
+{
+    // Given the time shown at the start and an entry two minutes later
+    EXPECT_FALSE(sheet("\"T\" ENTER WAIT 125s SPACE"));
+    // Then the line shows 28 minutes, the number underlined
+    EXPECT_EQ(cells(3, 1, 28), "TIME REMAINING: 28   MINUTES");
+    EXPECT_EQ(number("TIMESW"), 1);
+    for (int column = 134; column <= 160; ++column) {
+        EXPECT_TRUE(dot(32, column)) << column;
+    }
+    EXPECT_EQ(cells(3, 42, 10), "TO DISPLAY");
+
+    // When T comes again
+    new_section();
+    EXPECT_FALSE(sheet("\"T\" ENTER \"T\" ENTER"));
+    // Then row 3 holds only its own text and the underline is gone
+    EXPECT_EQ(cells(3, 0, 42), blanks(42));
+    for (int column = 134; column <= 160; ++column) {
+        EXPECT_FALSE(dot(32, column)) << column;
+    }
+    EXPECT_EQ(number("TIMESW"), 0);
+}
+
+TEST_F(AnswerSheetTest, TheClockWarnsOnceAfter25MinutesAndEndsTheSectionAfter31)
+{
+    struct Case
+    {
+        const char* keys;
+        int beeps;
+        bool ended;
+        const char* responses;
+    };
+    const Case cases[] = {
+        {"WAIT 1499s \"A\" ENTER", 0, false, "A"},
+        // The first wait after 1500 s warns, later ones do not.
+        {"WAIT 1501s \"A\" ENTER", 3, false, "A"},
+        {"WAIT 1501s \"A\" ENTER WAIT 200s \"B\" ENTER", 3, false, "AB"},
+        // At 1859 s a minute is still left; at 1861 s the time is up: three
+        // beeps, and the entry then read ends the section unused.
+        {"WAIT 1859s \"A\" ENTER WAIT 2s \"B\" ENTER \"C\" ENTER", 6, true, "AB"},
+        // An entry whose wait began in time is used, however late it comes.
+        {"WAIT 1501s \"A\" ENTER WAIT 400s \"B\" ENTER", 6, false, "AB"},
+    };
+    for (const Case& c : cases) {
+        new_section();
+        const int before = beeps();
+        EXPECT_EQ(sheet(c.keys), c.ended) << c.keys;
+        EXPECT_EQ(beeps() - before, c.beeps) << c.keys;
+        const std::string responses = c.responses;
+        EXPECT_EQ(text("TEMPAR"), responses + blanks(38 - static_cast<int>(responses.size())))
+            << c.keys;
+        EXPECT_EQ(number("JUMP"), 0) << c.keys;
+    }
+}
+
+TEST_F(AnswerSheetTest, TimeShownAfterTheEndEndsTheSection)
+{
+    // T at a wait that began before 1860 s, read after it
+    EXPECT_TRUE(sheet("WAIT 1900s \"T\" ENTER"));
+    EXPECT_EQ(number("REMAIN"), 0);
+    EXPECT_EQ(cells(3, 1, 28), "TIME REMAINING: 0    MINUTES");
+    EXPECT_EQ(beeps(), 3);
+}
+
+class AnswerRowTest : public AnswerSheetTest
+{
+  protected:
+    void SetUp() override
+    {
+        AnswerSheetTest::SetUp();
+        script.run(SETNUM, "7,ITEM");
+    }
+};
+
+TEST_F(AnswerRowTest, ShowsTheQuestionItsBubblesAndThePointerUnderItsNumber)
+{
+    EXPECT_FALSE(ansrow(""));
+    EXPECT_EQ(cells(1, 30, 7), "SECTION");
+    EXPECT_EQ(cells(5, 3, 2), "7 ");
+    for (int letter = 1; letter <= 5; ++letter) {
+        EXPECT_EQ(cells(5, 3 + 4 * letter, 1), std::string(1, 'A' + letter - 1));
+    }
+    EXPECT_EQ(cells(20, 4, 31), "Mark one letter, A to E.       ");
+    EXPECT_TRUE(pointer_at(49, 24));
+    EXPECT_TRUE(dot(38, 22));  // the box around the number
+    EXPECT_TRUE(filled_bubbles().empty());
+}
+
+TEST_F(AnswerRowTest, AcceptsALetterOrThePointersLetter)
+{
+    struct Case
+    {
+        const char* keys;
+        const char* answer;
+        int beeps;
+    };
+    const Case cases[] = {
+        {"\"A\" ENTER", "A", 0},
+        {"ENTER \"a\" ENTER", "A", 1},  // ENTER under the number beeps
+        {"SPACE SPACE ENTER", "B", 0},
+        {"SPACE SPACE SPACE SPACE SPACE SPACE SPACE ENTER", "A", 0},  // round to A again
+        {"\"AB\" ENTER \"F\" ENTER \"E\" ENTER", "E", 2},
+    };
+    for (const Case& c : cases) {
+        const int before = beeps();
+        EXPECT_TRUE(ansrow(c.keys)) << c.keys;
+        EXPECT_EQ(text("S"), c.answer) << c.keys;
+        EXPECT_EQ(beeps() - before, c.beeps) << c.keys;
+        const int letter = c.answer[0] - 'A' + 1;
+        EXPECT_EQ(filled_bubbles(), (std::set<Mark>{{1, letter}})) << c.keys;
+        EXPECT_EQ(cells(5, 3 + 4 * letter, 1), "\xDB") << c.keys;
+    }
+}
+
+TEST_F(AnswerRowTest, TheSpaceBarMovesThePointerAtOnce)
+{
+    EXPECT_FALSE(ansrow("SPACE"));
+    EXPECT_EQ(number("ABCDE"), 1);
+    EXPECT_TRUE(pointer_at(49, 56));
+    EXPECT_FALSE(pointer_at(49, 24));
+}
+
+TEST_F(AnswerRowTest, F4LeavesWithJump1)
+{
+    EXPECT_TRUE(ansrow("F4"));
+    EXPECT_EQ(number("JUMP"), 1);
+    EXPECT_TRUE(filled_bubbles().empty());
 }
 
 }  // namespace
