@@ -31,9 +31,9 @@ using namespace clock;
 
 namespace {
 
-// Where SHEET goes after an entry: back to the pointer and the next entry
-// (5.1), to the mark of a letter (INP024) and then on, straight on to the
-// next question, to a question by its number, or to the section's end.
+// Where SHEET goes after an entry: back to the pointer and the next entry,
+// to the mark of a letter (INP024) and then on, straight on to the next
+// question, to a question by its number, or to the section's end.
 enum class SheetStep
 {
     entry,
@@ -116,12 +116,14 @@ void box_place(Script& s)
     }
 }
 
-// The cell of letter INTANS on the line (COL) and the centre of its bubble
-// (CIRROW, CIRCOL).
+// The cell of letter INTANS on the line: COL from the number column.
 void letter_cell(Script& s)
 {
     s.run(COMPUT, "COL,COL,INTANS,4,*,+");
 }
+
+// The centre of letter INTANS's bubble: CIRCOL from bubble A's column,
+// CIRROW from the box place.
 void bubble_centre(Script& s)
 {
     s.run(COMPUT, "CIRCOL,CIRCOL,INTANS,1,-,32,*,+");
@@ -270,7 +272,7 @@ void accept_answer(Script& s)
     s.run(FILL, "43,CIRCOL,7");
 }
 
-// Steps 5.1 to 5.10: the pointer, the timer, one entry, and where it leads.
+// The pointer, the timer, one entry, and where the entry leads.
 SheetStep sheet_entry(Script& s)
 {
     s.run(GRTEXT, R"("^",GRFROW,GRFCOL,X,7)");
@@ -397,7 +399,7 @@ void Script::ANSROW()
     draw(draw_circle, "43,187,14,7");
     run(DISPLY, "20,4,7,0,H,1,793");
     draw(draw_cell_box, "5,3,2,7");
-    // Step 6, the pointer under the number; the space bar comes back here
+    // The pointer under the number; the space bar comes back here
     // from letter E.
     for (;;) {
         run(SETNUM, "0,ABCDE");
