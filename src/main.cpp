@@ -9,16 +9,18 @@
 // when the user closed the window.
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/startup.h"
-#include "app/statement_runner.h"
 #include "platform/command_line.h"
 #include "platform/pc.h"
 #include "platform/session.h"
+#include "platform/whole_file.h"
+#include "runner/statement_runner.h"
 #include "runtime/runtime.h"
 
 namespace {
@@ -32,7 +34,7 @@ int usage_error(const std::string& error)
 }
 
 // The statement runner's screen dumps (.dump).
-class SessionDumps : public app::RunnerHost
+class SessionDumps : public runner::RunnerHost
 {
   public:
     explicit SessionDumps(platform::Session& session) : session_(session) {}
@@ -41,6 +43,22 @@ class SessionDumps : public app::RunnerHost
   private:
     platform::Session& session_;
 };
+
+// The statements of a --run file; an error names the file.
+runner::StatementScript load_statement_file(const std::filesystem::path& file)
+{
+    const std::optional<std::string> text = platform::read_whole_file(file);
+    runner::StatementScript script;
+    if (!text) {
+        script.error = file.string() + ": cannot be read";
+        return script;
+    }
+    script = runner::parse_statements(*text);
+    if (!script.error.empty()) {
+        script.error = file.string() + ":" + script.error;
+    }
+    return script;
+}
 
 [[noreturn]] void run_application(runtime::Runtime& rt)
 {
@@ -68,7 +86,7 @@ int quit_after_window_closed(platform::Session& session, runtime::Runtime& rt, b
 }
 
 int run(platform::Session& session, const platform::Options& options,
-        const std::optional<app::StatementScript>& statements)
+        const std::optional<runner::StatementScript>& statements)
 {
     runtime::Runtime rt(session.pc());
     // At most eight characters (the command line checks it) and the NUL.
@@ -76,7 +94,7 @@ int run(platform::Session& session, const platform::Options& options,
     SessionDumps dumps(session);
     try {
         if (statements) {
-            app::run_statements(rt, *statements, dumps, options.has_base_name);
+            runner::run_statements(rt, *statements, dumps, options.has_base_name);
         } else {
             run_application(rt);
         }
@@ -109,9 +127,9 @@ int main(int argc, char** argv)
         std::fputs(platform::version_text().c_str(), stdout);
         return 0;
     }
-    std::optional<app::StatementScript> statements;
+    std::optional<runner::StatementScript> statements;
     if (options.run_file) {
-        statements = app::load_statements(*options.run_file);
+        statements = load_statement_file(*options.run_file);
         if (!statements->error.empty()) {
             return usage_error(statements->error);
         }

@@ -1,38 +1,66 @@
-# Checks that the layers above the platform include nothing but the C++
-# standard library and the project's own headers: system, window, font and
-# image libraries belong to src/platform (and tools) alone.
+# Checks the includes of the layers above the platform:
+# - nothing but the C++ standard library and the project's own headers
+#   (system, window, font and image libraries belong to src/platform alone);
+# - of the standard library, none of <thread> <chrono> <fstream> <filesystem>:
+#   time, files and threads are the platform's, reached through platform/pc.h;
+# - of the platform, only platform/pc.h;
+# - no include up the layers: each layer includes only itself and the layers
+#   below it, in the order runtime, clock, frames, screen, graphics, app,
+#   runner. The one exception is the Runtime aggregate (runtime/runtime.h),
+#   which holds the plain records of every layer; those record headers
+#   include nothing of the project but platform/pc.h.
 #
 # Usage: cmake -DSOURCE_DIR=<repository>/src -P check_includes.cmake
 cmake_minimum_required(VERSION 3.25)
 set(STANDARD_HEADERS
-  algorithm any array atomic bit bitset cassert cctype cerrno cfenv cfloat charconv chrono
+  algorithm any array atomic bit bitset cassert cctype cerrno cfenv cfloat charconv
   cinttypes climits clocale cmath compare complex concepts condition_variable coroutine csetjmp
   csignal cstdarg cstddef cstdint cstdio cstdlib cstring ctime cuchar cwchar cwctype deque
-  exception execution filesystem format forward_list fstream functional future initializer_list
+  exception execution format forward_list functional future initializer_list
   iomanip ios iosfwd iostream istream iterator limits list locale map memory memory_resource
   mutex new numbers numeric optional ostream queue random ranges ratio regex scoped_allocator
   set shared_mutex source_location span sstream stack stdexcept stop_token streambuf string
-  string_view syncstream system_error thread tuple type_traits typeindex typeinfo
+  string_view syncstream system_error tuple type_traits typeindex typeinfo
   unordered_map unordered_set utility valarray variant vector version)
+set(BANNED_STANDARD_HEADERS thread chrono fstream filesystem)
+set(LAYERS runtime clock frames screen graphics app runner)
+set(RECORD_HEADERS
+  clock/clock_reading.h frames/frame_file.h graphics/graphics_records.h
+  screen/screen_records.h runtime/records.h)
 
 set(violations "")
-foreach(layer runtime screen frames graphics clock app)
+foreach(layer ${LAYERS})
+  list(FIND LAYERS ${layer} level)
   file(GLOB_RECURSE sources ${SOURCE_DIR}/${layer}/*.h ${SOURCE_DIR}/${layer}/*.cpp)
   foreach(source ${sources})
+    file(RELATIVE_PATH own ${SOURCE_DIR} ${source})
     file(STRINGS ${source} includes REGEX "^[ \t]*#[ \t]*include")
     foreach(line ${includes})
       if(line MATCHES "<([^>]+)>")
-        if(NOT CMAKE_MATCH_1 IN_LIST STANDARD_HEADERS)
-          list(APPEND violations "${source}: ${line}")
+        if(CMAKE_MATCH_1 IN_LIST BANNED_STANDARD_HEADERS)
+          list(APPEND violations "${own}: ${line} (time, files and threads belong to the platform)")
+        elseif(NOT CMAKE_MATCH_1 IN_LIST STANDARD_HEADERS)
+          list(APPEND violations "${own}: ${line} (not the standard library)")
         endif()
-      elseif(line MATCHES "\"([^\"]+)\"")
+      elseif(line MATCHES "\"(([^\"/]+)/[^\"]+)\"")
         set(header ${CMAKE_MATCH_1})
-        get_filename_component(folder ${source} DIRECTORY)
-        if(NOT EXISTS ${SOURCE_DIR}/${header} AND NOT EXISTS ${folder}/${header})
-          list(APPEND violations "${source}: ${line} (not a header of the project)")
+        set(folder ${CMAKE_MATCH_2})
+        list(FIND LAYERS ${folder} header_level)
+        if(NOT EXISTS ${SOURCE_DIR}/${header})
+          list(APPEND violations "${own}: ${line} (not a header of the project)")
+        elseif(folder STREQUAL "platform")
+          if(NOT header STREQUAL "platform/pc.h")
+            list(APPEND violations "${own}: ${line} (of the platform, only platform/pc.h)")
+          endif()
+        elseif(own IN_LIST RECORD_HEADERS)
+          list(APPEND violations "${own}: ${line} (a record header includes no other layer)")
+        elseif(header_level GREATER level)
+          if(NOT (own STREQUAL "runtime/runtime.h" AND header IN_LIST RECORD_HEADERS))
+            list(APPEND violations "${own}: ${line} (up the layers)")
+          endif()
         endif()
       else()
-        list(APPEND violations "${source}: ${line}")
+        list(APPEND violations "${own}: ${line} (not a header of the project)")
       endif()
     endforeach()
   endforeach()
@@ -40,5 +68,5 @@ endforeach()
 
 if(violations)
   list(JOIN violations "\n  " report)
-  message(FATAL_ERROR "Includes outside the standard library and the project:\n  ${report}")
+  message(FATAL_ERROR "Includes that break the layers:\n  ${report}")
 endif()

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "app/statements.h"
 #include "frames/frames.h"
 #include "graphics/graphics.h"
 #include "runtime/operands.h"
@@ -33,10 +34,9 @@ void start_up(runtime::Runtime& rt)
     rt.pool.used = 0;
     rt.symbols.used = 0;
 
-    runtime::load_operands(rt, "F10,QUIT");
-    screen::bind_key(rt, screen::kF10Slot, kF10Code);
-    runtime::load_operands(rt, "F4,NXTSEC");
-    screen::bind_key(rt, screen::kF4Slot, kF4Code);
+    Statements statements(rt);
+    statements.run(screen::bind_key, "F10,QUIT", screen::kF10Slot, kF10Code);
+    statements.run(screen::bind_key, "F4,NXTSEC", screen::kF4Slot, kF4Code);
 }
 
 void shut_down(runtime::Runtime& rt, const char* exit_operand_text)

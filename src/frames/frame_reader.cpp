@@ -7,10 +7,9 @@
 #include <cstdint>
 
 #include "frames/frames.h"
+#include "runtime/data_files.h"
 #include "runtime/messages.h"
 #include "runtime/operands.h"
-#include "screen/configuration.h"
-#include "screen/data_file_name.h"
 
 namespace verimont::frames {
 
@@ -20,17 +19,6 @@ constexpr int kIndexRecordBytes = 9;
 constexpr int kIndexOffsetBytes = 7;  // the offset text; the last two bytes are not read
 constexpr int kMaxFrameCharacters = kFrameBufferBytes - 1;
 constexpr std::int32_t kNoFrame = -1;
-
-platform::FileHandle open_or_end(runtime::Runtime& rt, const char* suffix)
-{
-    const screen::DataFileName name = screen::data_file_name(rt, suffix);
-    const platform::FileHandle file = rt.pc.open_file(name.c_str());
-    if (file == platform::kNoFile) {
-        runtime::print_message(rt, "\nUnable to open %s", name.c_str());
-        rt.pc.exit_program(screen::kUnableToOpenExitStatus);
-    }
-    return file;
-}
 
 // The frame file offset that index record n gives, or kNoFrame when the
 // record says "-1" or cannot be read: a negative number, a number past the
@@ -57,8 +45,8 @@ std::int32_t frame_offset(runtime::Runtime& rt, std::int32_t n)
 
 void open_frame_files(runtime::Runtime& rt)
 {
-    rt.frame_file.frame_handle = open_or_end(rt, ".FRM");
-    rt.frame_file.index_handle = open_or_end(rt, ".IND");
+    rt.frame_file.frame_handle = runtime::open_data_file_or_end(rt, ".FRM");
+    rt.frame_file.index_handle = runtime::open_data_file_or_end(rt, ".IND");
 }
 
 std::int32_t load_frame(runtime::Runtime& rt, std::int32_t n)

@@ -3,8 +3,7 @@
 #include <array>
 #include <cstring>
 
-#include "runtime/messages.h"
-#include "screen/data_file_name.h"
+#include "runtime/data_files.h"
 #include "screen/printer.h"
 
 namespace verimont::screen {
@@ -13,30 +12,24 @@ namespace {
 
 // "PRN" when the target is "LPT" (exactly), else the base name, a full stop
 // and the target's characters.
-DataFileName print_stream_name(const runtime::Runtime& rt)
+runtime::DataFileName print_stream_name(const runtime::Runtime& rt)
 {
     const char* target = rt.config.printer_target.data();
     if (std::strcmp(target, "LPT") == 0) {
-        DataFileName device;
+        runtime::DataFileName device;
         std::memcpy(device.text.data(), "PRN", 4);
         return device;
     }
     std::array<char, 5> suffix{'.'};
     std::memcpy(suffix.data() + 1, target, std::strlen(target));
-    return data_file_name(rt, suffix.data());
+    return runtime::data_file_name(rt, suffix.data());
 }
 
 }  // namespace
 
 platform::FileHandle open_configuration(runtime::Runtime& rt)
 {
-    const DataFileName name = data_file_name(rt, ".CFG");
-    const platform::FileHandle file = rt.pc.open_file(name.c_str());
-    if (file == platform::kNoFile) {
-        runtime::print_message(rt, "\nUnable to open %s", name.c_str());
-        rt.pc.exit_program(kUnableToOpenExitStatus);
-    }
-    return file;
+    return runtime::open_data_file_or_end(rt, ".CFG");
 }
 
 void load_configuration(runtime::Runtime& rt, platform::FileHandle record_file)

@@ -9,9 +9,6 @@
 
 namespace verimont::screen {
 
-// The exit status after a data file could not be opened at start-up.
-inline constexpr int kUnableToOpenExitStatus = 2;
-
 // Opens base name + ".CFG" for reading. When it cannot be opened, writes
 // "Unable to open NAME" on a new line and ends the program.
 platform::FileHandle open_configuration(runtime::Runtime& rt);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/statements.h"
 #include "clock/clock.h"
 #include "runtime/declarations.h"
 #include "runtime/operands.h"
@@ -24,11 +25,10 @@ class Clock : public ::testing::Test
         run(runtime::DCLNUM, "-32000,32000,X,SECS", std::int16_t{100});
         run(runtime::DCLNUM, "-2147483647,2147483647,BIG", std::int16_t{100});
     }
-    template <typename Command, typename... Arguments>
-    void run(Command command, const char* text, Arguments... arguments)
+    template <typename... Arguments>
+    void run(Arguments... arguments)
     {
-        runtime::load_operands(rt, text);
-        command(rt, arguments...);
+        app::Statements(rt).run(arguments...);
     }
     std::string text_at(Date date, TimeOfDay time)
     {

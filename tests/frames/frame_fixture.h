@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/statements.h"
 #include "frames/frames.h"
 #include "runtime/declarations.h"
 #include "runtime/operands.h"
@@ -64,15 +65,15 @@ class FrameTest : public ::testing::Test
     // Declares a numeric variable with DCLNUM and gives it a value.
     void declare_number(const char* name, std::int32_t value)
     {
-        runtime::load_operands(rt(), ("-32000,32000," + std::string(name)).c_str());
-        runtime::DCLNUM(rt(), kMaxSymbols);
+        app::Statements(rt()).run(runtime::DCLNUM, ("-32000,32000," + std::string(name)).c_str(),
+                                  kMaxSymbols);
         runtime::store_numeric(rt(), runtime::find_symbol(rt(), name), value);
     }
 
     void declare_string(const char* name, int length)
     {
-        runtime::load_operands(rt(), (std::to_string(length) + "," + name).c_str());
-        runtime::DCLSTR(rt(), kMaxSymbols, kPoolBytes);
+        app::Statements(rt()).run(runtime::DCLSTR, (std::to_string(length) + "," + name).c_str(),
+                                  kMaxSymbols, kPoolBytes);
     }
 
     std::string string_of(const char* name)

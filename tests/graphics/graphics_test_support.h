@@ -2,6 +2,7 @@
 // run a command or call a drawing operation with the operands' values.
 #pragma once
 
+#include "app/statements.h"
 #include "graphics/graphics.h"
 #include "graphics/operand_calls.h"
 #include "runtime/operands.h"
@@ -9,17 +10,16 @@
 
 namespace verimont::testing {
 
+// Statements on the machine's runtime, as the program writes them.
 inline void run(Machine& machine, void (*command)(runtime::Runtime&), const char* operands)
 {
-    runtime::load_operands(machine.rt(), operands);
-    command(machine.rt());
+    app::Statements(machine.rt()).run(command, operands);
 }
 
 template <typename... Values>
 void draw(Machine& machine, void (*operation)(runtime::Runtime&, Values...), const char* operands)
 {
-    runtime::load_operands(machine.rt(), operands);
-    graphics::call_with_operand_values(machine.rt(), operation);
+    app::Statements(machine.rt()).draw(operation, operands);
 }
 
 }  // namespace verimont::testing

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "app/statements.h"
 #include "runtime/declarations.h"
 #include "runtime/operands.h"
 #include "runtime/variables.h"
@@ -16,11 +17,11 @@ namespace verimont::runtime {
 class RuntimeTest : public ::testing::Test
 {
   protected:
-    template <typename Command, typename... Arguments>
-    void run(Command command, const char* text, Arguments... arguments)
+    // A statement, as the program writes it.
+    template <typename... Arguments>
+    void run(Arguments... arguments)
     {
-        load_operands(rt, text);
-        command(rt, arguments...);
+        statements.run(arguments...);
     }
 
     // Declarations with the application's limits.
@@ -50,6 +51,7 @@ class RuntimeTest : public ::testing::Test
 
     testing::Machine machine;
     Runtime& rt = machine.rt();
+    app::Statements statements{rt};
 };
 
 // The not-found line as standard output carries it.

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/statements.h"
 #include "runtime/operands.h"
 #include "runtime/runtime.h"
 #include "runtime/variables.h"
@@ -37,11 +38,11 @@ class ScreenTest : public ::testing::Test
         config.box_bottom_right = 188;
     }
 
-    template <typename Command>
-    auto run(Command command, const char* operand_text)
+    // A statement, as the program writes it.
+    template <typename... Arguments>
+    auto run(Arguments... arguments)
     {
-        runtime::load_operands(rt, operand_text);
-        return command(rt);
+        return statements.run(arguments...);
     }
 
     std::int16_t declare_number(const char* name, std::int32_t value)
@@ -102,6 +103,7 @@ class ScreenTest : public ::testing::Test
 
     testing::Machine machine;
     runtime::Runtime& rt = machine.rt();
+    app::Statements statements{rt};
 
   private:
     runtime::Symbol& next_symbol(const char* name)

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-namespace verimont::app {
+namespace verimont::runner {
 
 struct StatementLine
 {
@@ -26,4 +26,4 @@ struct StatementLine
 
 StatementLine parse_statement_line(std::string_view line);
 
-}  // namespace verimont::app
+}  // namespace verimont::runner

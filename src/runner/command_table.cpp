@@ -1,4 +1,4 @@
-#include "app/command_table.h"
+#include "runner/command_table.h"
 
 #include <cstddef>
 #include <type_traits>
@@ -7,7 +7,6 @@
 #include "clock/clock.h"
 #include "frames/frames.h"
 #include "graphics/graphics.h"
-#include "graphics/operand_calls.h"
 #include "runtime/conditions.h"
 #include "runtime/declarations.h"
 #include "runtime/numeric_commands.h"
@@ -18,7 +17,7 @@
 #include "screen/screen_areas.h"
 #include "screen/text_display.h"
 
-namespace verimont::app {
+namespace verimont::runner {
 namespace {
 
 using runtime::Runtime;
@@ -36,25 +35,24 @@ struct CommandCall<function>
 
     static constexpr int kPlainArguments = static_cast<int>(sizeof...(Plain));
 
-    static void run(Runtime& rt, const PlainArguments& plain)
+    static void run(app::Statements& statements, const char* text, const PlainArguments& plain)
     {
-        call(rt, plain, std::index_sequence_for<Plain...>{});
+        call(statements, text, plain, std::index_sequence_for<Plain...>{});
     }
 
     template <std::size_t... index>
-    static void call(Runtime& rt, [[maybe_unused]] const PlainArguments& plain,
-                     std::index_sequence<index...>)
+    static void call(app::Statements& statements, const char* text,
+                     [[maybe_unused]] const PlainArguments& plain, std::index_sequence<index...>)
     {
-        function(rt, plain[index]...);
+        statements.run(function, text, plain[index]...);
     }
 };
 
-// A drawing operation: called with the numeric values of operands 0, 1, ...
-// of the loaded text, the one way the script calls them.
+// A drawing operation: called with the numeric values of the operands.
 template <auto function>
-void run_drawing(Runtime& rt, const PlainArguments& /*plain*/)
+void run_drawing(app::Statements& statements, const char* text, const PlainArguments& /*plain*/)
 {
-    graphics::call_with_operand_values(rt, function);
+    statements.draw(function, text);
 }
 
 template <auto function>
@@ -129,4 +127,4 @@ const Command* find_command(std::string_view name)
     return nullptr;
 }
 
-}  // namespace verimont::app
+}  // namespace verimont::runner

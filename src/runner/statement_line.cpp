@@ -1,6 +1,6 @@
-#include "app/statement_line.h"
+#include "runner/statement_line.h"
 
-namespace verimont::app {
+namespace verimont::runner {
 namespace {
 
 bool is_blank(char c)
@@ -74,4 +74,4 @@ StatementLine parse_statement_line(std::string_view line)
     return statement;
 }
 
-}  // namespace verimont::app
+}  // namespace verimont::runner

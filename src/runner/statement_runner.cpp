@@ -1,4 +1,4 @@
-#include "app/statement_runner.h"
+#include "runner/statement_runner.h"
 
 #include <algorithm>
 #include <array>
@@ -11,7 +11,7 @@
 #include "screen/configuration.h"
 #include "screen/configuration_record.h"
 
-namespace verimont::app {
+namespace verimont::runner {
 namespace {
 
 using runtime::Runtime;
@@ -66,12 +66,12 @@ void print_operand_string(Runtime& rt, const Statement& statement)
     write_output(rt, "string=\"" + std::string(text.data()) + "\"\n");
 }
 
-void run_statement(Runtime& rt, const Statement& statement, RunnerHost& host)
+void run_statement(app::Statements& statements, const Statement& statement, RunnerHost& host)
 {
+    Runtime& rt = statements.rt();
     switch (statement.directive) {
         case Directive::command:
-            runtime::load_operands(rt, statement.operand_text.c_str());
-            statement.command->run(rt, statement.plain);
+            statement.command->run(statements, statement.operand_text.c_str(), statement.plain);
             break;
         case Directive::print:
             print_variables(rt, statement.words);
@@ -88,7 +88,7 @@ void run_statement(Runtime& rt, const Statement& statement, RunnerHost& host)
             print_operand_string(rt, statement);
             break;
         case Directive::declare:
-            declare_variables(rt);
+            app::declare_variables(rt);
             break;
         case Directive::symbols:
             print_symbols(rt);
@@ -105,15 +105,18 @@ void run_statements(Runtime& rt, const StatementScript& script, RunnerHost& host
                     bool with_base_name)
 {
     if (with_base_name) {
-        start_up(rt);
+        app::start_up(rt);
     } else {
         screen::apply_configuration(rt, screen::blank_configuration_record());
     }
+    // The runner's input commands give their result and nothing more: no
+    // function-key step.
+    app::Statements statements(rt);
     for (const Statement& statement : script.statements) {
-        run_statement(rt, statement, host);
+        run_statement(statements, statement, host);
     }
     if (with_base_name) {
-        shut_down(rt, "0");
+        app::shut_down(rt, "0");
     }
     rt.pc.exit_program(0);
     // exit_program never returns; the compiler cannot see that through the
@@ -121,4 +124,4 @@ void run_statements(Runtime& rt, const StatementScript& script, RunnerHost& host
     std::abort();
 }
 
-}  // namespace verimont::app
+}  // namespace verimont::runner

@@ -1,13 +1,11 @@
 // Reading and checking a statement file for the statement runner.
 #include <charconv>
-#include <optional>
 
-#include "app/statement_line.h"
-#include "app/statement_runner.h"
-#include "platform/whole_file.h"
+#include "runner/statement_line.h"
+#include "runner/statement_runner.h"
 #include "runtime/records.h"
 
-namespace verimont::app {
+namespace verimont::runner {
 namespace {
 
 struct DirectiveSpec
@@ -121,19 +119,4 @@ StatementScript parse_statements(std::string_view text)
     return script;
 }
 
-StatementScript load_statements(const std::filesystem::path& file)
-{
-    const std::optional<std::string> text = platform::read_whole_file(file);
-    if (!text) {
-        StatementScript script;
-        script.error = file.string() + ": cannot be read";
-        return script;
-    }
-    StatementScript script = parse_statements(*text);
-    if (!script.error.empty()) {
-        script.error = file.string() + ":" + script.error;
-    }
-    return script;
-}
-
-}  // namespace verimont::app
+}  // namespace verimont::runner

@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <string>
 
-#include "app/statement_line.h"
-#include "app/statement_runner.h"
+#include "runner/statement_line.h"
+#include "runner/statement_runner.h"
 
-namespace verimont::app {
+namespace verimont::runner {
 namespace {
 
 TEST(StatementLine, OperandTextRunsFromTheFirstToTheLastQuote)
@@ -108,14 +108,5 @@ TEST(StatementScript, StatementsKeepTheirLinesAndArguments)
     EXPECT_EQ(script.statements[4].words, (std::vector<std::string>{"out/screen"}));
 }
 
-TEST(StatementScript, UnreadableFileIsNamed)
-{
-    StatementScript script = load_statements("/nonexistent/folder/demo.run");
-    EXPECT_EQ(script.error, "/nonexistent/folder/demo.run: cannot be read");
-    // A folder opens as a stream but cannot be read.
-    const std::filesystem::path folder = std::filesystem::temp_directory_path();
-    EXPECT_EQ(load_statements(folder).error, folder.string() + ": cannot be read");
-}
-
 }  // namespace
-}  // namespace verimont::app
+}  // namespace verimont::runner

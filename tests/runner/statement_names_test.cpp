@@ -1,18 +1,19 @@
 #include <gtest/gtest.h>
 
-#include "app/command_table.h"
-#include "graphics_test_support.h"
-#include "screen_dots.h"
+#include "app/statements.h"
+#include "graphics/graphics_test_support.h"
+#include "graphics/screen_dots.h"
+#include "runner/command_table.h"
 
 namespace verimont::testing {
 namespace {
 
 void run_by_name(Machine& machine, const char* name, const char* operands)
 {
-    const app::Command* command = app::find_command(name);
+    const runner::Command* command = runner::find_command(name);
     ASSERT_NE(command, nullptr) << name;
-    runtime::load_operands(machine.rt(), operands);
-    command->run(machine.rt(), app::PlainArguments{});
+    app::Statements statements(machine.rt());
+    command->run(statements, operands, runner::PlainArguments{});
 }
 
 TEST(StatementNames, RunTheGraphicsCommandsAndDrawingOperations)

@@ -17,15 +17,14 @@
 // the program's standard output, where the runtime's messages go too.
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "app/command_table.h"
+#include "runner/command_table.h"
 #include "runtime/runtime.h"
 
-namespace verimont::app {
+namespace verimont::runner {
 
 enum class Directive
 {
@@ -56,8 +55,8 @@ struct StatementScript
     std::string error;  // empty when every line is right; else "LINE: ..." ("FILE:LINE: ...")
 };
 
+// The statements of a statement file's text; an error names the line.
 StatementScript parse_statements(std::string_view text);
-StatementScript load_statements(const std::filesystem::path& file);
 
 // What the runner needs of the host besides the PC.
 class RunnerHost
@@ -76,4 +75,4 @@ class RunnerHost
 [[noreturn]] void run_statements(runtime::Runtime& rt, const StatementScript& script,
                                  RunnerHost& host, bool with_base_name);
 
-}  // namespace verimont::app
+}  // namespace verimont::runner

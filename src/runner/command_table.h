@@ -1,5 +1,5 @@
 // The statement runner's table of commands: a command's name and how to run
-// it on the loaded operand text. The application calls its commands
+// it as a statement on an operand text. The application calls its commands
 // directly; only the statement runner looks them up by name.
 //
 // One line an entry, grouped by folder in command_table.cpp:
@@ -16,9 +16,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "runtime/runtime.h"
+#include "app/statements.h"
 
-namespace verimont::app {
+namespace verimont::runner {
 
 inline constexpr int kMaxPlainArguments = 2;
 
@@ -28,11 +28,12 @@ struct Command
 {
     std::string_view name;
     int plain_arguments = 0;  // how many the statement line gives
-    // Runs the command on the loaded operand text.
-    void (*run)(runtime::Runtime& rt, const PlainArguments& plain) = nullptr;
+    // Runs the statement: the command on `operand_text`, with its plain arguments.
+    void (*run)(app::Statements& statements, const char* operand_text,
+                const PlainArguments& plain) = nullptr;
 };
 
 // The command of that name (names compare exactly), or nullptr.
 const Command* find_command(std::string_view name);
 
-}  // namespace verimont::app
+}  // namespace verimont::runner
