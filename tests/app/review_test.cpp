@@ -74,7 +74,9 @@ TEST_F(ReviewTest, VerbalLayouts)
     // Given a screen full of 'X' in 0x4F, when a question is explained in
     // practice mode (key C), then the boxes and bars are those of its layout,
     // the correct choice (FRANUM + 3) is in the lower box, and the screen was
-    // cleared first only where the listing asks for a fresh screen.
+    // cleared first only where the listing asks for a fresh screen. Section I
+    // question 24 shows the second page of its question (FRANUM + 1) after a
+    // key, and its choices are one frame further on.
     enum class Layout
     {
         normal,
@@ -86,14 +88,16 @@ TEST_F(ReviewTest, VerbalLayouts)
         int item;
         Layout layout;
         bool fresh_screen;
+        int pages = 1;
     };
     const Case cases[] = {
-        {1, 3, Layout::normal, false},  {1, 25, Layout::tall, true},
-        {1, 26, Layout::normal, true},  {1, 27, Layout::normal, false},
-        {1, 20, Layout::normal, false}, {1, 21, Layout::normal, false},
-        {2, 20, Layout::tall, true},    {2, 21, Layout::normal, true},
-        {2, 22, Layout::normal, false}, {2, 24, Layout::normal, false},
-        {2, 25, Layout::normal, false}, {2, 26, Layout::normal, false},
+        {1, 3, Layout::normal, false},  {1, 24, Layout::tall, true, 2},
+        {1, 25, Layout::tall, true},    {1, 26, Layout::normal, true},
+        {1, 27, Layout::normal, false}, {1, 20, Layout::normal, false},
+        {1, 21, Layout::normal, false}, {2, 20, Layout::tall, true},
+        {2, 21, Layout::normal, true},  {2, 22, Layout::normal, false},
+        {2, 24, Layout::normal, false}, {2, 25, Layout::normal, false},
+        {2, 26, Layout::normal, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("section " + std::to_string(c.section) + " question " +
@@ -106,7 +110,7 @@ TEST_F(ReviewTest, VerbalLayouts)
         set_text("MODE", "P");
         set_text("S", "C");
         set_text("KEY", "C");
-        ASSERT_TRUE(ends_with_keys("", [&] { script.VEXPL(); }));
+        ASSERT_TRUE(ends_with_keys(c.pages == 2 ? "\r" : "", [&] { script.VEXPL(); }));
 
         const bool tall = c.layout == Layout::tall;
         const int upper_bottom = tall ? 18 : 12;
@@ -125,8 +129,8 @@ TEST_F(ReviewTest, VerbalLayouts)
             EXPECT_EQ(machine.attribute_at(13, 79), 0x00);
         }
         EXPECT_EQ(machine.attribute_at(23, 76), 0x70);
-        EXPECT_EQ(frame_at(1, 5), number_of("FRANUM"));
-        EXPECT_EQ(frame_at(lower_top + 1, 5), number_of("FRANUM") + 3);
+        EXPECT_EQ(frame_at(1, 5), number_of("FRANUM") + c.pages - 1);
+        EXPECT_EQ(frame_at(lower_top + 1, 5), number_of("FRANUM") + c.pages - 1 + 3);
         EXPECT_EQ(machine.attribute_at(lower_top + 1, 5), 0x70);
         // Outside every box: what the screen held, or a fresh screen.
         EXPECT_EQ(machine.char_at(24, 0), c.fresh_screen ? ' ' : 'X');
