@@ -27,9 +27,28 @@ namespace {
 
 using namespace verimont;
 
-int usage_error(const std::string& error)
+// The text with its control bytes shown as \xHH (and a backslash doubled),
+// so that a file's bytes quoted in a message cannot drive the terminal.
+std::string escaped_controls(std::string_view text)
 {
-    std::fprintf(stderr, "verimont: %s\n", error.c_str());
+    std::string shown;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 32 || byte == 127) {
+            char piece[5];
+            std::snprintf(piece, sizeof piece, "\\x%02X", byte);
+            shown += piece;
+        } else {
+            shown += c == '\\' ? std::string("\\\\") : std::string(1, c);
+        }
+    }
+    return shown;
+}
+
+// The error on one line of standard error, then `hint` as it stands.
+int usage_error(const std::string& error, const char* hint = "")
+{
+    std::fprintf(stderr, "verimont: %s\n%s", escaped_controls(error).c_str(), hint);
     return platform::kUsageExitStatus;
 }
 
@@ -47,13 +66,13 @@ class SessionDumps : public runner::RunnerHost
 // The statements of a --run file; an error names the file.
 runner::StatementScript load_statement_file(const std::filesystem::path& file)
 {
-    const std::optional<std::string> text = platform::read_whole_file(file);
+    const platform::WholeFile whole = platform::read_whole_file(file);
     runner::StatementScript script;
-    if (!text) {
-        script.error = file.string() + ": cannot be read";
+    if (!whole.text) {
+        script.error = file.string() + ": " + whole.error;
         return script;
     }
-    script = runner::parse_statements(*text);
+    script = runner::parse_statements(*whole.text);
     if (!script.error.empty()) {
         script.error = file.string() + ":" + script.error;
     }
@@ -116,7 +135,7 @@ int main(int argc, char** argv)
     std::vector<std::string_view> words(argv + 1, argv + argc);
     platform::CommandLine line = platform::parse_command_line(words);
     if (!line.error.empty()) {
-        return usage_error(line.error + "\n(verimont --help shows the command line)");
+        return usage_error(line.error, "(verimont --help shows the command line)\n");
     }
     const platform::Options& options = line.options;
     if (options.help) {

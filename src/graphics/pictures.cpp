@@ -39,10 +39,12 @@ constexpr int kEgaSecondPartBytes = 11616;
 void read_into_buffer(runtime::Runtime& rt, platform::FileHandle file, std::int32_t offset,
                       std::int32_t count)
 {
-    const std::int32_t room = kPictureBufferBytes - offset;
-    if (offset < 0 || room <= 0 || count <= 0) {
+    // The range test comes first: the room is worked out only for an offset
+    // inside the buffer, where it cannot overflow.
+    if (offset < 0 || offset >= kPictureBufferBytes || count <= 0) {
         return;
     }
+    const std::int32_t room = kPictureBufferBytes - offset;
     rt.pc.read_file(file, rt.picture_buffer.data() + offset,
                     static_cast<int>(std::min(count, room)));
 }

@@ -69,6 +69,11 @@ microseconds VirtualClock::idle_per_query() const
     return microseconds{0};
 }
 
+microseconds VirtualClock::wait_step() const
+{
+    return microseconds::max();
+}
+
 DateTime RealClock::now()
 {
     const auto point = std::chrono::system_clock::now();
@@ -101,6 +106,11 @@ void RealClock::busy(microseconds duration)
 microseconds RealClock::idle_per_query() const
 {
     return std::chrono::milliseconds{2};
+}
+
+microseconds RealClock::wait_step() const
+{
+    return std::chrono::milliseconds{20};
 }
 
 }  // namespace verimont::platform

@@ -26,6 +26,8 @@ class VirtualClock : public Clock
     // Does nothing: busy loops leave the virtual clock where it is.
     void busy(std::chrono::microseconds duration) override;
     std::chrono::microseconds idle_per_query() const override;
+    // A whole WAIT at once.
+    std::chrono::microseconds wait_step() const override;
 
   private:
     std::chrono::sys_time<std::chrono::microseconds> now_{};
@@ -41,6 +43,8 @@ class RealClock : public Clock
     // Two milliseconds: a busy wait that queries the clock in a loop spends
     // nearly all its time asleep.
     std::chrono::microseconds idle_per_query() const override;
+    // Twenty milliseconds.
+    std::chrono::microseconds wait_step() const override;
 };
 
 }  // namespace verimont::platform

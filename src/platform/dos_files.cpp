@@ -44,10 +44,12 @@ FileHandle DosFiles::take_slot(bool printer, int descriptor)
 FileHandle DosFiles::open(const char* dos_name)
 {
     const DosTarget target = resolve_dos_name(drives_, dos_name);
-    if (target.kind != DosTargetKind::file) {
+    if (target.kind != DosTargetKind::file || !resolves_inside(target.path, target.folder)) {
         return kNoFile;
     }
-    const int descriptor = ::open(target.path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without blocking, so that a named pipe or a device is refused at once
+    // by the check below rather than waited on; a regular file reads alike.
+    const int descriptor = ::open(target.path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (descriptor < 0) {
         return kNoFile;
     }
@@ -70,9 +72,22 @@ FileHandle DosFiles::create(const char* dos_name)
     if (target.kind != DosTargetKind::file) {
         return kNoFile;
     }
-    const int descriptor =
-        ::open(target.path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    return descriptor < 0 ? kNoFile : take_slot(false, descriptor);
+    // A link is never followed (not even a dangling one, which would create
+    // its target), and only a regular file is written.
+    const int descriptor = ::open(target.path.c_str(),
+                                  O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK,
+                                  0644);
+    if (descriptor < 0) {
+        return kNoFile;
+    }
+    struct stat status
+    {
+    };
+    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(descriptor);
+        return kNoFile;
+    }
+    return take_slot(false, descriptor);
 }
 
 int DosFiles::read(FileHandle handle, std::uint8_t* buffer, int count)

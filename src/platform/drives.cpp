@@ -119,7 +119,22 @@ DosTarget resolve_dos_name(const DriveMap& drives, const char* dos_name)
         return {};
     }
     const auto entry = find_entry(*folder, name);
-    return {DosTargetKind::file, entry ? *entry : *folder / std::string(name)};
+    return {DosTargetKind::file, entry ? *entry : *folder / std::string(name), *folder};
+}
+
+bool resolves_inside(const std::filesystem::path& file, const std::filesystem::path& folder)
+{
+    std::error_code error;
+    const std::filesystem::path resolved_file = std::filesystem::canonical(file, error);
+    if (error) {
+        return false;
+    }
+    const std::filesystem::path resolved_folder = std::filesystem::canonical(folder, error);
+    if (error) {
+        return false;
+    }
+    const std::filesystem::path relative = resolved_file.lexically_relative(resolved_folder);
+    return !relative.empty() && *relative.begin() != ".." && relative != ".";
 }
 
 }  // namespace verimont::platform

@@ -37,7 +37,8 @@ enum class DosTargetKind
 struct DosTarget
 {
     DosTargetKind kind = DosTargetKind::invalid;
-    std::filesystem::path path;  // the host file, for DosTargetKind::file
+    std::filesystem::path path;    // the host file, for DosTargetKind::file
+    std::filesystem::path folder;  // its drive's folder
 };
 
 // Resolves a DOS name ("B:PAGE1.PIC", "prn", "Kw52.cfg") in the drive map.
@@ -47,5 +48,9 @@ struct DosTarget
 // that a file can be created). "PRN" (any case, an optional colon) is the
 // printer.
 DosTarget resolve_dos_name(const DriveMap& drives, const char* dos_name);
+
+// True when `file`, with every link resolved, is a file inside `folder`
+// (itself resolved): a link may point elsewhere in the folder, never out.
+bool resolves_inside(const std::filesystem::path& file, const std::filesystem::path& folder);
 
 }  // namespace verimont::platform

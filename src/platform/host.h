@@ -85,6 +85,10 @@ class Clock
     // How long the host may idle at each time-of-day query: a real clock
     // lets it sleep a little, a virtual one not at all.
     virtual std::chrono::microseconds idle_per_query() const = 0;
+    // The longest stretch of a key script's WAIT between two looks at the
+    // host's events: short on a real clock, so that a window stays
+    // responsive while the time passes; a virtual clock jumps at once.
+    virtual std::chrono::microseconds wait_step() const = 0;
 };
 
 // Standard input when it is redirected or comes from a key script. Without

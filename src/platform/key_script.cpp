@@ -1,5 +1,6 @@
 #include "platform/key_script.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <optional>
@@ -57,11 +58,20 @@ std::string tokenize(std::string_view text, std::vector<Token>& tokens)
 {
     int line = 1;
     std::size_t at = 0;
+    std::size_t line_start = 0;
     while (at < text.size()) {
+        if (at == line_start) {
+            const std::size_t line_end = std::min(text.find('\n', at), text.size());
+            if (line_end - line_start > kMaxKeyScriptLineBytes) {
+                return std::to_string(line) + ": line longer than " +
+                       std::to_string(kMaxKeyScriptLineBytes) + " characters";
+            }
+        }
         char c = text[at];
         if (c == '\n') {
             ++line;
             ++at;
+            line_start = at;
         } else if (is_space(c)) {
             ++at;
         } else if (c == '#') {
@@ -122,7 +132,7 @@ bool parse_wait(std::string_view text, std::int64_t& hundredths)
 
 void add_key(KeyScript& script, std::uint8_t byte)
 {
-    script.items.push_back(KeyScriptItem{KeyScriptAction::key, byte, 0, {}});
+    script.items.push_back(KeyScriptItem{KeyScriptAction::key, byte, 0, 0});
 }
 
 // One key token: a text, a key name or a byte value.
@@ -170,30 +180,32 @@ KeyScript parse_key_script(std::string_view text)
                 script.error = failure(operand.line,
                                        "WAIT takes a time like 90s, 25m or 150cs:", operand.text);
             }
-            script.items.push_back(KeyScriptItem{KeyScriptAction::wait, 0, hundredths, {}});
+            script.items.push_back(KeyScriptItem{KeyScriptAction::wait, 0, 0, hundredths});
         } else if (token.text == "SNAP") {
             const Token& operand = tokens[++i];
-            script.items.push_back(
-                KeyScriptItem{KeyScriptAction::snap, 0, 0, std::string(operand.text)});
+            script.items.push_back(KeyScriptItem{
+                KeyScriptAction::snap, 0, static_cast<std::uint32_t>(script.snap_names.size()), 0});
+            script.snap_names.emplace_back(operand.text);
         } else if (!add_keys(script, token.text)) {
             script.error = failure(token.line, "unknown key", token.text);
         }
     }
     if (!script.error.empty()) {
         script.items.clear();
+        script.snap_names.clear();
     }
     return script;
 }
 
 KeyScript load_key_script(const std::filesystem::path& file)
 {
-    const std::optional<std::string> text = platform::read_whole_file(file);
-    if (!text) {
+    const WholeFile whole = read_whole_file(file);
+    if (!whole.text) {
         KeyScript script;
-        script.error = file.string() + ": cannot be read";
+        script.error = file.string() + ": " + whole.error;
         return script;
     }
-    KeyScript script = parse_key_script(*text);
+    KeyScript script = parse_key_script(*whole.text);
     if (!script.error.empty()) {
         script.error = file.string() + ":" + script.error;
     }

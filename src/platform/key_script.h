@@ -11,6 +11,7 @@
 //   SNAP name              a screen snapshot name.txt/.attr/.png, taken now
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -26,17 +27,22 @@ enum class KeyScriptAction
     snap
 };
 
+// One step of a script, small: a script holds one for every key byte.
 struct KeyScriptItem
 {
     KeyScriptAction action = KeyScriptAction::key;
     std::uint8_t byte = 0;             // key: the byte delivered
+    std::uint32_t snap = 0;            // snap: the name's place in snap_names
     std::int64_t wait_hundredths = 0;  // wait: how long
-    std::string snap_name;             // snap: the snapshot's name
 };
+
+// The longest line of a key script: far more than a run types at once.
+inline constexpr std::size_t kMaxKeyScriptLineBytes = 1024;
 
 struct KeyScript
 {
     std::vector<KeyScriptItem> items;
+    std::vector<std::string> snap_names;
     // Empty when the script is right; otherwise "LINE: what is wrong `TOKEN`".
     std::string error;
 };

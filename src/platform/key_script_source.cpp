@@ -6,16 +6,16 @@
 
 namespace verimont::platform {
 
-KeyScriptSource::KeyScriptSource(std::vector<KeyScriptItem> items, Clock& clock, Host& host,
+KeyScriptSource::KeyScriptSource(KeyScript script, Clock& clock, Host& host,
                                  TakeSnapshot take_snapshot)
-    : items_(std::move(items)), clock_(clock), host_(host), take_snapshot_(std::move(take_snapshot))
+    : script_(std::move(script)), clock_(clock), host_(host), take_snapshot_(std::move(take_snapshot))
 {
 }
 
 std::optional<std::uint8_t> KeyScriptSource::next_byte()
 {
-    while (next_ < items_.size()) {
-        const KeyScriptItem& item = items_[next_++];
+    while (next_ < script_.items.size()) {
+        const KeyScriptItem& item = script_.items[next_++];
         switch (item.action) {
             case KeyScriptAction::key:
                 return item.byte;
@@ -23,22 +23,20 @@ std::optional<std::uint8_t> KeyScriptSource::next_byte()
                 wait(item.wait_hundredths);
                 break;
             case KeyScriptAction::snap:
-                take_snapshot_(item.snap_name);
+                take_snapshot_(script_.snap_names.at(item.snap));
                 break;
         }
     }
     return std::nullopt;
 }
 
-// The time passes in short steps with the host's events handled between
-// them, so that a window stays responsive through a long wait on the real
-// clock.
+// The time passes in the clock's steps with the host's events handled
+// between them.
 void KeyScriptSource::wait(std::int64_t hundredths)
 {
-    constexpr std::chrono::microseconds kStep{20'000};
     std::chrono::microseconds remaining{hundredths * 10'000};
     while (remaining.count() > 0) {
-        std::chrono::microseconds step = std::min(remaining, kStep);
+        std::chrono::microseconds step = std::min(remaining, clock_.wait_step());
         clock_.pass(step);
         host_.idle(std::chrono::microseconds{0});
         remaining -= step;

@@ -19,15 +19,14 @@ class KeyScriptSource : public ConsoleSource
     using TakeSnapshot = std::function<void(const std::string& name)>;
 
     // `clock` and `host` must outlive the source.
-    KeyScriptSource(std::vector<KeyScriptItem> items, Clock& clock, Host& host,
-                    TakeSnapshot take_snapshot);
+    KeyScriptSource(KeyScript script, Clock& clock, Host& host, TakeSnapshot take_snapshot);
 
     std::optional<std::uint8_t> next_byte() override;
 
   private:
     void wait(std::int64_t hundredths);
 
-    std::vector<KeyScriptItem> items_;
+    KeyScript script_;
     std::size_t next_ = 0;
     Clock& clock_;
     Host& host_;

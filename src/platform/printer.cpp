@@ -92,7 +92,26 @@ bool Printer::write(std::string_view bytes)
             job_is_pipe_ = true;
         }
     }
-    return job_ != nullptr && std::fwrite(bytes.data(), 1, bytes.size(), job_) == bytes.size();
+    const bool written =
+        job_ != nullptr && std::fwrite(bytes.data(), 1, bytes.size(), job_) == bytes.size();
+    if (!written) {
+        report_lost_output();
+    }
+    return written;
+}
+
+void Printer::report_lost_output()
+{
+    if (reported_lost_output_) {
+        return;
+    }
+    reported_lost_output_ = true;
+    if (target_.kind == PrinterKind::file) {
+        std::fprintf(stderr, "verimont: %s: cannot be written; printed output is lost\n",
+                     target_.file.c_str());
+    } else {
+        std::fprintf(stderr, "verimont: the system printer cannot be reached; printed output is lost\n");
+    }
 }
 
 void Printer::end_job()
@@ -134,6 +153,8 @@ void Printer::print_picture(const Picture& picture)
     const std::filesystem::path path = next_picture_path(target_.file);
     if (write_png(picture, path)) {
         write("Screen picture: " + path.filename().string() + "\n\f");
+    } else {
+        report_lost_output();
     }
     end_job();
 }

@@ -50,9 +50,13 @@ class Printer
     const PrinterTarget& target() const { return target_; }
 
   private:
+    // Says once on standard error that printed output is being lost.
+    void report_lost_output();
+
     PrinterTarget target_;
     std::FILE* job_ = nullptr;
     bool job_is_pipe_ = false;
+    bool reported_lost_output_ = false;
 };
 
 }  // namespace verimont::platform

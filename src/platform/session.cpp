@@ -118,7 +118,7 @@ void Session::open_key_source(KeyScript script)
 {
     if (options_.key_script) {
         console_ = std::make_unique<KeyScriptSource>(
-            std::move(script.items), *clock_, *host_,
+            std::move(script), *clock_, *host_,
             [this](const std::string& name) { take_snapshot(name); });
     } else if (!window_ && !standard_input_is_terminal()) {
         console_ = std::make_unique<StandardInputSource>();

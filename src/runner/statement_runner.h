@@ -17,6 +17,7 @@
 // the program's standard output, where the runtime's messages go too.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,6 +55,10 @@ struct StatementScript
     std::vector<Statement> statements;
     std::string error;  // empty when every line is right; else "LINE: ..." ("FILE:LINE: ...")
 };
+
+// The longest line of a statement file: room for an operand text (at most
+// 149 characters) many times over, or for a long .print list.
+inline constexpr std::size_t kMaxStatementLineBytes = 1024;
 
 // The statements of a statement file's text; an error names the line.
 StatementScript parse_statements(std::string_view text);

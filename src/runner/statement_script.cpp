@@ -101,6 +101,12 @@ StatementScript parse_statements(std::string_view text)
         ++line_number;
         std::size_t end = text.find('\n', at);
         end = end == std::string_view::npos ? text.size() : end;
+        if (end - at > kMaxStatementLineBytes) {
+            script.statements.clear();
+            script.error = std::to_string(line_number) + ": line longer than " +
+                           std::to_string(kMaxStatementLineBytes) + " characters";
+            return script;
+        }
         StatementLine line = parse_statement_line(text.substr(at, end - at));
         at = end + 1;
         if (line.blank) {

@@ -1,6 +1,7 @@
 #include "screen/configuration.h"
 
 #include <array>
+#include <cctype>
 #include <cstring>
 
 #include "runtime/data_files.h"
@@ -25,6 +26,29 @@ runtime::DataFileName print_stream_name(const runtime::Runtime& rt)
     return runtime::data_file_name(rt, suffix.data());
 }
 
+bool same_name_ignoring_case(const char* a, const char* b)
+{
+    for (; *a != '\0' && *b != '\0'; ++a, ++b) {
+        if (std::toupper(static_cast<unsigned char>(*a)) !=
+            std::toupper(static_cast<unsigned char>(*b))) {
+            return false;
+        }
+    }
+    return *a == *b;
+}
+
+// A print file named like one of the data files would empty the file that
+// start-up has just opened (DOS names match whatever their case).
+bool names_a_data_file(const runtime::Runtime& rt, const runtime::DataFileName& name)
+{
+    for (const char* suffix : {".CFG", ".FRM", ".IND"}) {
+        if (same_name_ignoring_case(name.c_str(), runtime::data_file_name(rt, suffix).c_str())) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 platform::FileHandle open_configuration(runtime::Runtime& rt)
@@ -46,7 +70,12 @@ void load_configuration(runtime::Runtime& rt, platform::FileHandle record_file)
     }
     rt.pc.close_file(record_file);
     apply_configuration(rt, record);
-    open_print_stream(rt, print_stream_name(rt).c_str());
+    const runtime::DataFileName print_file = print_stream_name(rt);
+    // Such a target leaves no print stream, as a print file that cannot be
+    // created does.
+    if (!names_a_data_file(rt, print_file)) {
+        open_print_stream(rt, print_file.c_str());
+    }
 }
 
 void apply_configuration(runtime::Runtime& rt, const ConfigRecord& record)

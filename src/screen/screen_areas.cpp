@@ -65,7 +65,10 @@ void open_box(Runtime& rt, Rectangle box, BoxAttributes attributes)
     };
     std::int64_t m1 = (std::int64_t{box.left} + box.right) / 2;
     std::int64_t m2 = m1 + 1;
-    while (m1 > box.left || m2 < box.right) {
+    // Each side clears the same columns again after a whole cycle of
+    // positions, so the opening stops there.
+    for (std::int64_t step = 0; (m1 > box.left || m2 < box.right) && step < kDistinctPositions;
+         ++step) {
         if (m1 > box.left) {
             clear_column(m1);
         }

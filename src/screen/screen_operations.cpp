@@ -54,7 +54,9 @@ void draw_frame(runtime::Runtime& rt, int top, int left, int bottom, int right,
     cell(top, left, config.box_top_left, 1);
     cell(top, std::int64_t{left} + 1, config.box_horizontal, width);
     cell(top, right, config.box_top_right, 1);
-    for (std::int64_t row = std::int64_t{top} + 1; row < bottom; ++row) {
+    const std::int64_t last_row =
+        std::min<std::int64_t>(bottom, std::int64_t{top} + 1 + kDistinctPositions);
+    for (std::int64_t row = std::int64_t{top} + 1; row < last_row; ++row) {
         cell(row, left, config.box_vertical, 1);
         cell(row, right, config.box_vertical, 1);
     }

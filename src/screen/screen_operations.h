@@ -25,6 +25,11 @@ constexpr int as_position(std::int64_t value)
     return static_cast<int>(value);
 }
 
+// The video services take a row or column as a byte, so a run of more
+// positions than this names each one again: a loop over positions needs no
+// more steps than this to leave the screen as the whole run would.
+inline constexpr std::int64_t kDistinctPositions = 256;
+
 // True when the configuration names a colour display ("C").
 inline bool colour_display(const runtime::Runtime& rt)
 {

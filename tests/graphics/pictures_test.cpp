@@ -170,6 +170,9 @@ TEST_F(Pictur, LoadOnlyFillsTheBufferFromTheOffsetAndShowsNothing)
     run(machine, graphics::PICTUR, "\"DATA.BIN\",M,16380");
     run(machine, graphics::PICTUR, "\"DATA.BIN\",M,-5");
     run(machine, graphics::PICTUR, "\"DATA.BIN\",M,16384");
+    // At the ends of the 32-bit range too (the sanitizers watch the arithmetic).
+    run(machine, graphics::PICTUR, "\"DATA.BIN\",M,-2147483648");
+    run(machine, graphics::PICTUR, "\"DATA.BIN\",M,2147483647");
     EXPECT_EQ(buffer().substr(16376), Bytes(4, '\0') + Bytes(4, '\x42'));
     EXPECT_EQ(buffer().substr(0, 98), Bytes(98, '\0'));
     EXPECT_EQ(machine.rt().last_result, 1234);

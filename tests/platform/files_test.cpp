@@ -1,5 +1,7 @@
 // DOS file names on host folders: drive letters, case, confinement, and the
 // file services over them.
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include "pc_fixture.h"
@@ -120,6 +122,41 @@ TEST(Files, CreateTruncatesAnExistingFileWhateverTheCaseOfItsName)
     EXPECT_FALSE(
         std::filesystem::exists(f.folder.path() / "KW52.PRT") &&
         !std::filesystem::equivalent(f.folder.path() / "KW52.PRT", f.folder.path() / "kw52.prt"));
+}
+
+TEST(Files, LinksReachOnlyFilesInsideTheirDrivesFolder)
+{
+    // Given a data folder with links to a file inside it, to a file outside
+    // it, and a dangling link
+    PcFixture f;
+    TemporaryFolder outside;
+    write_whole_file(f.folder.path() / "REAL.DAT", "inside");
+    write_whole_file(outside.path() / "SECRET.DAT", "outside");
+    std::filesystem::create_symlink(f.folder.path() / "REAL.DAT", f.folder.path() / "LINK.DAT");
+    std::filesystem::create_symlink(outside.path() / "SECRET.DAT", f.folder.path() / "OUT.DAT");
+    std::filesystem::create_symlink(outside.path() / "NEW.DAT", f.folder.path() / "KW52.PRT");
+    std::filesystem::create_symlink(outside.path() / "SECRET.DAT", f.folder.path() / "OUT.PRT");
+
+    // Then a link inside the folder opens, one leading out does not
+    const FileHandle inside = f.pc.open_file("LINK.DAT");
+    EXPECT_NE(inside, kNoFile);
+    f.pc.close_file(inside);
+    EXPECT_EQ(f.pc.open_file("OUT.DAT"), kNoFile);
+    // And creating never follows a link: nothing is created or emptied outside
+    EXPECT_EQ(f.pc.create_file("KW52.PRT"), kNoFile);
+    EXPECT_EQ(f.pc.create_file("OUT.PRT"), kNoFile);
+    EXPECT_FALSE(std::filesystem::exists(outside.path() / "NEW.DAT"));
+    EXPECT_EQ(file_contents(outside.path() / "SECRET.DAT"), "outside");
+}
+
+TEST(Files, ANamedPipeIsAFileThatCannotBeOpened)
+{
+    PcFixture f;
+    const std::filesystem::path pipe = f.folder.path() / "KW52.CFG";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    // Neither call may wait for a writer or a reader.
+    EXPECT_EQ(f.pc.open_file("KW52.CFG"), kNoFile);
+    EXPECT_EQ(f.pc.create_file("KW52.CFG"), kNoFile);
 }
 
 TEST(Files, HandlesAreReusedAndTheTableHasALimit)

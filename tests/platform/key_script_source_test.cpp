@@ -19,7 +19,7 @@ TEST(KeyScriptSource, WaitsPassBeforeTheNextKeyAndSnapshotsComeInOrder)
     KeyScript script = parse_key_script("\"A\" WAIT 90s F1 WAIT 150cs SNAP here WAIT 2m");
     ASSERT_EQ(script.error, "");
     std::vector<std::string> snapshots;
-    KeyScriptSource source(std::move(script.items), clock, host,
+    KeyScriptSource source(std::move(script), clock, host,
                            [&](const std::string& name) { snapshots.push_back(name); });
 
     EXPECT_EQ(source.next_byte(), std::optional<std::uint8_t>('A'));
@@ -38,6 +38,33 @@ TEST(KeyScriptSource, WaitsPassBeforeTheNextKeyAndSnapshotsComeInOrder)
     EXPECT_EQ(end.second, 36);
     EXPECT_EQ(end.hundredths, 50);
     EXPECT_EQ(source.next_byte(), std::nullopt);
+}
+
+// The headless host, counting how often it was given the chance to handle
+// its events.
+class CountingHost : public HeadlessHost
+{
+  public:
+    void idle(std::chrono::microseconds duration) override
+    {
+        ++idles;
+        HeadlessHost::idle(duration);
+    }
+    int idles = 0;
+};
+
+TEST(KeyScriptSource, TheVirtualClockPassesALongWaitAtOnce)
+{
+    CountingHost host;
+    VirtualClock clock({{1988, 1, 5}, {15, 4, 5, 0}});
+    KeyScript script = parse_key_script("WAIT 527040m \"A\"");  // 366 days
+    ASSERT_EQ(script.error, "");
+    KeyScriptSource source(std::move(script), clock, host, [](const std::string&) {});
+    EXPECT_EQ(source.next_byte(), std::optional<std::uint8_t>('A'));
+    EXPECT_EQ(clock.now().date.year, 1989);
+    EXPECT_EQ(clock.now().date.month, 1);
+    EXPECT_EQ(clock.now().date.day, 5);
+    EXPECT_EQ(host.idles, 1);
 }
 
 }  // namespace

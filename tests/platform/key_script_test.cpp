@@ -27,7 +27,7 @@ std::vector<std::string> steps(std::string_view text)
                 result.push_back("W" + std::to_string(item.wait_hundredths));
                 break;
             case KeyScriptAction::snap:
-                result.push_back("S" + item.snap_name);
+                result.push_back("S" + script.snap_names.at(item.snap));
                 break;
         }
     }
@@ -122,6 +122,16 @@ TEST(KeyScript, ErrorsNameTheLineAndTheToken)
         EXPECT_EQ(script.error.substr(0, c.error.size()), c.error) << c.text;
         EXPECT_TRUE(script.items.empty()) << c.text;
     }
+}
+
+TEST(KeyScript, LinesLongerThanAScriptCanUseAreRefused)
+{
+    const std::string long_text = "ENTER\n\"" + std::string(1100, 'a') + "\"\n";
+    EXPECT_EQ(parse_key_script(long_text).error, "2: line longer than 1024 characters");
+    const std::string long_comment = "# " + std::string(1100, '#') + "\nENTER";
+    EXPECT_EQ(parse_key_script(long_comment).error, "1: line longer than 1024 characters");
+    const std::string longest = "\"" + std::string(1022, 'a') + "\"";
+    EXPECT_EQ(parse_key_script(longest).items.size(), 1022U);
 }
 
 TEST(KeyScript, FileErrorsNameTheFile)

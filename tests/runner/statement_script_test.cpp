@@ -71,6 +71,7 @@ TEST(StatementScript, ChecksEveryLineBeforeAnythingRuns)
         {".string -1 \"1\"", "1: .string takes an operand number from 0 to 29, not `-1`"},
         {".dump", "1: .dump takes one argument"},
         {"SETSTR \"" + std::string(150, 'A') + "\"", "1: the operand text is longer than 149"},
+        {"SETNUM \"1,X\"\n.print " + std::string(1100, 'A'), "2: line longer than 1024 characters"},
     };
     for (const Case& c : cases) {
         StatementScript script = parse_statements(c.text);

@@ -82,6 +82,19 @@ TEST_F(PrintStreamTest, AFileThatCannotBeCreatedLeavesNoStreamSilently)
     EXPECT_EQ(machine.rt().print_stream.handle, platform::kNoFile);
 }
 
+TEST_F(PrintStreamTest, ATargetNamingADataFileLeavesNoStreamAndTheFileIntact)
+{
+    for (const char* target : {"CFG", "FRM", "IND", "frm", "Ind"}) {
+        machine.write_file("KW52.FRM", "frames");
+        machine.write_file("KW52.IND", "index");
+        load(target);
+        EXPECT_EQ(machine.rt().print_stream.handle, platform::kNoFile) << target;
+        EXPECT_EQ(machine.read_file("KW52.FRM"), "frames") << target;
+        EXPECT_EQ(machine.read_file("KW52.IND"), "index") << target;
+        EXPECT_EQ(machine.read_file("KW52.CFG"), record_with_target(target)) << target;
+    }
+}
+
 TEST_F(PrintStreamTest, ClosingEndsTheStream)
 {
     load("PRT");

@@ -136,6 +136,26 @@ TEST_F(AreasTest, OpeningBoxReadsTheClockOncePerStepOnlyInFortyColumnMode)
     EXPECT_EQ(clock_reads(1), 5);
 }
 
+TEST_F(AreasTest, BoxesOverTheWholeNumberRangeTakeAFewHundredSteps)
+{
+    // Rows from -2^31 to 2^31 - 1 name every byte position many times over;
+    // the screen ends as a full run would leave it: every row of column 0
+    // holds the frame's side, which also covers the corner at (0, 0).
+    for (const char* box : {"-2147483648,0,2147483647,0,1,1", "-2147483648,0,2147483647,0,1,1,Y"}) {
+        fill_screen('x', 0x07);
+        run(BOX, box);
+        for (int row = 0; row < 25; ++row) {
+            EXPECT_EQ(machine.char_at(row, 0), 0xBA) << box << " row " << row;
+        }
+        EXPECT_EQ(machine.char_at(0, 1), 'x') << box;
+    }
+    // The opening form clears columns outwards from the middle for a whole
+    // cycle of positions: every column of the inside rows.
+    fill_screen('x', 0x07);
+    run(BOX, "0,-2147483648,10,2147483647,1,14,Y");
+    EXPECT_TRUE(rectangle_is(1, 0, 9, 79, ' ', 0x1E));
+}
+
 TEST_F(AreasTest, BoxInGraphicsModesFillsWithColourZeroAndFramesInTheForeground)
 {
     paint_graphics(4, 'M', 3);
