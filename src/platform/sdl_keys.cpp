@@ -1,43 +1,43 @@
 #include "platform/sdl_keys.h"
 
-#include <cstddef>
-
 namespace verimont::platform {
 namespace {
 
-constexpr std::uint16_t kShift = KMOD_SHIFT;
-constexpr std::uint16_t kCtrl = KMOD_CTRL;
-constexpr std::uint16_t kAlt = KMOD_ALT;
-
-constexpr KeyBytes byte_key(std::uint8_t byte)
-{
-    return KeyBytes{{byte, 0}, 1};
-}
-constexpr KeyBytes extended_key(std::uint8_t code)
-{
-    return KeyBytes{{0, code}, 2};
-}
-
-// A key with its extended codes: plain, with Shift, with Ctrl, with Alt
-// (0 where the PC keyboard gives that combination no code).
-struct ExtendedKey
+// The SDL keys that give no text.
+struct NamedKey
 {
     SDL_Keycode key = SDLK_UNKNOWN;
-    std::uint8_t plain = 0;
-    std::uint8_t shifted = 0;
-    std::uint8_t with_ctrl = 0;
-    std::uint8_t with_alt = 0;
+    PcKey pc_key = PcKey::escape;
 };
 
-constexpr ExtendedKey kExtendedKeys[] = {
-    {SDLK_F1, 59, 84, 94, 104},   {SDLK_F2, 60, 85, 95, 105},      {SDLK_F3, 61, 86, 96, 106},
-    {SDLK_F4, 62, 87, 97, 107},   {SDLK_F5, 63, 88, 98, 108},      {SDLK_F6, 64, 89, 99, 109},
-    {SDLK_F7, 65, 90, 100, 110},  {SDLK_F8, 66, 91, 101, 111},     {SDLK_F9, 67, 92, 102, 112},
-    {SDLK_F10, 68, 93, 103, 113}, {SDLK_F11, 133, 135, 137, 139},  {SDLK_F12, 134, 136, 138, 140},
-    {SDLK_HOME, 71, 71, 119, 0},  {SDLK_UP, 72, 72, 0, 0},         {SDLK_PAGEUP, 73, 73, 132, 0},
-    {SDLK_LEFT, 75, 75, 115, 0},  {SDLK_RIGHT, 77, 77, 116, 0},    {SDLK_END, 79, 79, 117, 0},
-    {SDLK_DOWN, 80, 80, 0, 0},    {SDLK_PAGEDOWN, 81, 81, 118, 0}, {SDLK_INSERT, 82, 82, 0, 0},
-    {SDLK_DELETE, 83, 83, 0, 0},
+constexpr NamedKey kNamedKeys[] = {
+    {SDLK_F1, PcKey::f1},
+    {SDLK_F2, PcKey::f2},
+    {SDLK_F3, PcKey::f3},
+    {SDLK_F4, PcKey::f4},
+    {SDLK_F5, PcKey::f5},
+    {SDLK_F6, PcKey::f6},
+    {SDLK_F7, PcKey::f7},
+    {SDLK_F8, PcKey::f8},
+    {SDLK_F9, PcKey::f9},
+    {SDLK_F10, PcKey::f10},
+    {SDLK_F11, PcKey::f11},
+    {SDLK_F12, PcKey::f12},
+    {SDLK_HOME, PcKey::home},
+    {SDLK_UP, PcKey::up},
+    {SDLK_PAGEUP, PcKey::page_up},
+    {SDLK_LEFT, PcKey::left},
+    {SDLK_RIGHT, PcKey::right},
+    {SDLK_END, PcKey::end},
+    {SDLK_DOWN, PcKey::down},
+    {SDLK_PAGEDOWN, PcKey::page_down},
+    {SDLK_INSERT, PcKey::insert},
+    {SDLK_DELETE, PcKey::del},
+    {SDLK_RETURN, PcKey::enter},
+    {SDLK_KP_ENTER, PcKey::enter},
+    {SDLK_BACKSPACE, PcKey::backspace},
+    {SDLK_TAB, PcKey::tab},
+    {SDLK_ESCAPE, PcKey::escape},
 };
 
 // The keypad's digits and point act as cursor and editing keys while Num
@@ -55,40 +55,18 @@ constexpr KeypadKey kKeypadKeys[] = {
     {SDLK_KP_PERIOD, SDLK_DELETE},
 };
 
-// Code page 437 characters 128-255 as Unicode.
-constexpr char32_t kCp437UpperHalf[128] = {
-    0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00E4, 0x00E0, 0x00E5, 0x00E7, 0x00EA, 0x00EB, 0x00E8, 0x00EF,
-    0x00EE, 0x00EC, 0x00C4, 0x00C5, 0x00C9, 0x00E6, 0x00C6, 0x00F4, 0x00F6, 0x00F2, 0x00FB, 0x00F9,
-    0x00FF, 0x00D6, 0x00DC, 0x00A2, 0x00A3, 0x00A5, 0x20A7, 0x0192, 0x00E1, 0x00ED, 0x00F3, 0x00FA,
-    0x00F1, 0x00D1, 0x00AA, 0x00BA, 0x00BF, 0x2310, 0x00AC, 0x00BD, 0x00BC, 0x00A1, 0x00AB, 0x00BB,
-    0x2591, 0x2592, 0x2593, 0x2502, 0x2524, 0x2561, 0x2562, 0x2556, 0x2555, 0x2563, 0x2551, 0x2557,
-    0x255D, 0x255C, 0x255B, 0x2510, 0x2514, 0x2534, 0x252C, 0x251C, 0x2500, 0x253C, 0x255E, 0x255F,
-    0x255A, 0x2554, 0x2569, 0x2566, 0x2560, 0x2550, 0x256C, 0x2567, 0x2568, 0x2564, 0x2565, 0x2559,
-    0x2558, 0x2552, 0x2553, 0x256B, 0x256A, 0x2518, 0x250C, 0x2588, 0x2584, 0x258C, 0x2590, 0x2580,
-    0x03B1, 0x00DF, 0x0393, 0x03C0, 0x03A3, 0x03C3, 0x00B5, 0x03C4, 0x03A6, 0x0398, 0x03A9, 0x03B4,
-    0x221E, 0x03C6, 0x03B5, 0x2229, 0x2261, 0x00B1, 0x2265, 0x2264, 0x2320, 0x2321, 0x00F7, 0x2248,
-    0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,
-};
-
-KeyBytes extended_key_bytes(const ExtendedKey& entry, std::uint16_t modifiers)
+KeyModifiers modifiers_of(std::uint16_t modifiers)
 {
-    std::uint8_t code = entry.plain;
-    if ((modifiers & kAlt) != 0) {
-        code = entry.with_alt;
-    } else if ((modifiers & kCtrl) != 0) {
-        code = entry.with_ctrl;
-    } else if ((modifiers & kShift) != 0) {
-        code = entry.shifted;
-    }
-    return code == 0 ? KeyBytes{} : extended_key(code);
+    return KeyModifiers{(modifiers & KMOD_SHIFT) != 0, (modifiers & KMOD_CTRL) != 0,
+                        (modifiers & KMOD_ALT) != 0};
 }
 
 }  // namespace
 
 WindowCommand window_command_for_key(SDL_Keycode key, std::uint16_t modifiers)
 {
-    const bool alt = (modifiers & kAlt) != 0;
-    const bool ctrl = (modifiers & kCtrl) != 0;
+    const bool alt = (modifiers & KMOD_ALT) != 0;
+    const bool ctrl = (modifiers & KMOD_CTRL) != 0;
     if (alt && !ctrl && (key == SDLK_RETURN || key == SDLK_KP_ENTER)) {
         return WindowCommand::toggle_fullscreen;
     }
@@ -107,83 +85,21 @@ KeyBytes key_bytes_for_key(SDL_Keycode key, std::uint16_t modifiers)
             }
         }
     }
-    for (const ExtendedKey& entry : kExtendedKeys) {
+    for (const NamedKey& entry : kNamedKeys) {
         if (entry.key == key) {
-            return extended_key_bytes(entry, modifiers);
+            return key_bytes_for_pc_key(entry.pc_key, modifiers_of(modifiers));
         }
     }
-    const bool ctrl = (modifiers & kCtrl) != 0;
-    switch (key) {
-        case SDLK_RETURN:
-        case SDLK_KP_ENTER:
-            return byte_key(ctrl ? 10 : 13);
-        case SDLK_BACKSPACE:
-            return byte_key(ctrl ? 127 : 8);
-        case SDLK_TAB:
-            return (modifiers & kShift) != 0 ? extended_key(15) : byte_key(9);
-        case SDLK_ESCAPE:
-            return byte_key(27);
-        default:
-            break;
-    }
-    // Ctrl+letter gives the control character; with Alt too (AltGr on some
-    // systems) the key types the layout's character as text instead.
-    if (ctrl && (modifiers & kAlt) == 0 && key >= SDLK_a && key <= SDLK_z) {
-        return byte_key(static_cast<std::uint8_t>(key - SDLK_a + 1));
+    if (key >= SDLK_a && key <= SDLK_z) {
+        return key_bytes_for_control_letter(static_cast<char>('a' + (key - SDLK_a)),
+                                            modifiers_of(modifiers));
     }
     return KeyBytes{};
 }
 
 KeyBytes key_bytes_for_character(char32_t character, std::uint16_t modifiers)
 {
-    if ((modifiers & kCtrl) != 0 && (modifiers & kAlt) == 0) {
-        return KeyBytes{};
-    }
-    if (character >= 0x20 && character < 0x7F) {
-        return byte_key(static_cast<std::uint8_t>(character));
-    }
-    for (std::size_t index = 0; index < std::size(kCp437UpperHalf); ++index) {
-        if (kCp437UpperHalf[index] == character) {
-            return byte_key(static_cast<std::uint8_t>(0x80 + index));
-        }
-    }
-    return KeyBytes{};
-}
-
-char32_t next_utf8_character(const char* text, int& offset)
-{
-    constexpr char32_t kReplacement = 0xFFFD;
-    const auto lead = static_cast<unsigned char>(text[offset]);
-    if (lead == 0) {
-        return 0;
-    }
-    ++offset;
-    int continuation_bytes = 0;
-    char32_t character = lead;
-    if (lead >= 0xF0 && lead < 0xF8) {
-        continuation_bytes = 3;
-        character = lead & 0x07;
-    } else if (lead >= 0xE0) {
-        continuation_bytes = lead < 0xF0 ? 2 : -1;
-        character = lead & 0x0F;
-    } else if (lead >= 0xC0) {
-        continuation_bytes = 1;
-        character = lead & 0x1F;
-    } else if (lead >= 0x80) {
-        continuation_bytes = -1;
-    }
-    if (continuation_bytes < 0) {
-        return kReplacement;
-    }
-    for (int index = 0; index < continuation_bytes; ++index) {
-        const auto next = static_cast<unsigned char>(text[offset]);
-        if ((next & 0xC0) != 0x80) {
-            return kReplacement;
-        }
-        character = (character << 6) | (next & 0x3F);
-        ++offset;
-    }
-    return character;
+    return key_bytes_for_character(character, modifiers_of(modifiers));
 }
 
 }  // namespace verimont::platform

@@ -1,9 +1,4 @@
-// From SDL keyboard events to the key bytes of the PC keyboard.
-//
-// A key typed in the window reaches the program as the PC's BIOS would
-// deliver it: a printable character as its code page 437 byte, a control key
-// as its ASCII byte (Enter 13, Backspace 8, Tab 9, Esc 27, Ctrl+letter 1-26),
-// a function or cursor key as 0 and then its extended code.
+// From SDL keyboard events to the key bytes of the PC keyboard (pc_keys.h).
 //
 // SDL reports a printable key twice: once as a key event and once as a text
 // event that carries the character of the keyboard layout. Printable
@@ -16,7 +11,7 @@
 
 #include <cstdint>
 
-#include "platform/keyboard_buffer.h"
+#include "platform/pc_keys.h"
 
 namespace verimont::platform {
 
@@ -39,9 +34,5 @@ KeyBytes key_bytes_for_key(SDL_Keycode key, std::uint16_t modifiers);
 // character has no CP437 form, is a control character, or comes with Ctrl
 // held (Ctrl+letter is taken from the key event).
 KeyBytes key_bytes_for_character(char32_t character, std::uint16_t modifiers);
-
-// Decodes the next UTF-8 character of a NUL-terminated text at `offset` and
-// advances `offset` past it; U+FFFD for a malformed sequence, 0 at the end.
-char32_t next_utf8_character(const char* text, int& offset);
 
 }  // namespace verimont::platform
