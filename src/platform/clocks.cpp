@@ -2,7 +2,7 @@
 
 #include <time.h>
 
-#include <thread>
+#include "platform/host_sleep.h"
 
 namespace verimont::platform {
 namespace {
@@ -94,7 +94,7 @@ void RealClock::count_time_query() {}
 void RealClock::pass(microseconds duration)
 {
     if (duration.count() > 0) {
-        std::this_thread::sleep_for(duration);
+        host_sleep(duration);
     }
 }
 

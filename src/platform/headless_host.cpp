@@ -1,6 +1,6 @@
 #include "platform/headless_host.h"
 
-#include <thread>
+#include "platform/host_sleep.h"
 
 namespace verimont::platform {
 
@@ -34,7 +34,7 @@ void HeadlessHost::tone(int, std::chrono::microseconds) {}
 void HeadlessHost::idle(std::chrono::microseconds budget)
 {
     if (budget.count() > 0) {
-        std::this_thread::sleep_for(budget);
+        host_sleep(budget);
     }
 }
 

@@ -1,9 +1,10 @@
-// The extended codes of the PC keyboard's function, cursor and editing keys,
-// shared by every front-end's key map.
+// The key bytes of the PC keyboard, whatever front-end reads the keys.
 //
-// The BIOS delivers such a key as 0 and then its code; the code depends on
-// the Shift, Ctrl and Alt keys held (Alt wins over Ctrl, Ctrl over Shift),
-// and some combinations give no code at all.
+// A key reaches the program as the PC's BIOS would deliver it: a printable
+// character as its code page 437 byte, a control key as its ASCII byte
+// (Enter 13, Backspace 8, Tab 9, Esc 27, Ctrl+letter 1-26), a function or
+// cursor key as 0 and then its extended code. Each front-end names its
+// keys in its own terms (sdl_keys.h, web/web_keys.h) and maps them here.
 #pragma once
 
 #include <cstdint>
@@ -12,7 +13,8 @@
 
 namespace verimont::platform {
 
-enum class PcKey : std::uint8_t
+// The keys that give no text.
+enum class PcKey
 {
     f1,
     f2,
@@ -35,7 +37,11 @@ enum class PcKey : std::uint8_t
     down,
     page_down,
     insert,
-    del
+    del,
+    enter,
+    backspace,
+    tab,
+    escape
 };
 
 struct KeyModifiers
@@ -45,22 +51,21 @@ struct KeyModifiers
     bool alt = false;
 };
 
-// 0 and the key's extended code; no bytes where the combination has none.
-KeyBytes pc_key_bytes(PcKey key, KeyModifiers modifiers);
+// The bytes of a key that gives no text, with the modifiers held.
+KeyBytes key_bytes_for_pc_key(PcKey key, KeyModifiers modifiers);
 
-// One byte: an ASCII or code page 437 character, or a control character.
-constexpr KeyBytes byte_key(std::uint8_t byte)
-{
-    return KeyBytes{{byte, 0}, 1};
-}
+// Ctrl+letter ('a'-'z'): the control character 1-26. None without Ctrl, and
+// none with Alt too (AltGr on some systems), where the key types the
+// layout's character as text instead.
+KeyBytes key_bytes_for_control_letter(char letter, KeyModifiers modifiers);
 
-// 0 and an extended code.
-constexpr KeyBytes extended_key(std::uint8_t code)
-{
-    return KeyBytes{{0, code}, 2};
-}
+// The CP437 byte of a typed character, or none where the character has no
+// CP437 form, is a control character, or comes with Ctrl held (Ctrl+letter
+// is key_bytes_for_control_letter).
+KeyBytes key_bytes_for_character(char32_t character, KeyModifiers modifiers);
 
-// Shift+Tab: 0 and 15.
-inline constexpr std::uint8_t kBackTabCode = 15;
+// Decodes the next UTF-8 character of a NUL-terminated text at `offset` and
+// advances `offset` past it; U+FFFD for a malformed sequence, 0 at the end.
+char32_t next_utf8_character(const char* text, int& offset);
 
 }  // namespace verimont::platform

@@ -1,51 +1,16 @@
 #include "platform/printer.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdlib>
 #include <string>
 #include <system_error>
 
 #include "platform/png_file.h"
 #include "platform/render.h"
-
-extern char** environ;
+#include "platform/system_printer.h"
 
 namespace verimont::platform {
 namespace {
 
 constexpr int kMaxPictureFiles = 999;
-
-bool lp_exists()
-{
-    const char* path = std::getenv("PATH");
-    std::string_view folders = path != nullptr ? path : "";
-    while (!folders.empty()) {
-        const std::size_t colon = folders.find(':');
-        const std::string_view folder = folders.substr(0, colon);
-        if (!folder.empty() && access((std::filesystem::path(folder) / "lp").c_str(), X_OK) == 0) {
-            return true;
-        }
-        folders = colon == std::string_view::npos ? "" : folders.substr(colon + 1);
-    }
-    return false;
-}
-
-// Runs `lp -s FILE` (no shell) and waits for it.
-void print_file_with_lp(const std::filesystem::path& file)
-{
-    std::string program = "lp";
-    std::string quiet = "-s";
-    std::string name = file.string();
-    char* arguments[] = {program.data(), quiet.data(), name.data(), nullptr};
-    pid_t child = 0;
-    if (posix_spawnp(&child, "lp", nullptr, nullptr, arguments, environ) == 0) {
-        int status = 0;
-        waitpid(child, &status, 0);
-    }
-}
 
 // The first free name STEM-NNN.png beside the printer file.
 std::filesystem::path next_picture_path(const std::filesystem::path& printer_file)
@@ -68,7 +33,7 @@ std::filesystem::path next_picture_path(const std::filesystem::path& printer_fil
 
 PrinterTarget default_printer(const std::filesystem::path& data_folder)
 {
-    if (lp_exists()) {
+    if (system_printer_exists()) {
         return {PrinterKind::system, {}};
     }
     return {PrinterKind::file, data_folder / "PRINTER.TXT"};
@@ -88,7 +53,7 @@ bool Printer::write(std::string_view bytes)
             job_ = std::fopen(target_.file.c_str(), "ab");
             job_is_pipe_ = false;
         } else {
-            job_ = popen("lp -s", "w");
+            job_ = open_system_print_job();
             job_is_pipe_ = true;
         }
     }
@@ -110,7 +75,8 @@ void Printer::report_lost_output()
         std::fprintf(stderr, "verimont: %s: cannot be written; printed output is lost\n",
                      target_.file.c_str());
     } else {
-        std::fprintf(stderr, "verimont: the system printer cannot be reached; printed output is lost\n");
+        std::fprintf(stderr,
+                     "verimont: the system printer cannot be reached; printed output is lost\n");
     }
 }
 
@@ -120,7 +86,7 @@ void Printer::end_job()
         return;
     }
     if (job_is_pipe_) {
-        pclose(job_);
+        close_system_print_job(job_);
     } else {
         std::fclose(job_);
     }
@@ -138,16 +104,7 @@ void Printer::print_picture(const Picture& picture)
 {
     end_job();
     if (target_.kind == PrinterKind::system) {
-        char name[] = "/tmp/verimont-screen-XXXXXX.png";
-        const int descriptor = mkstemps(name, 4);
-        if (descriptor < 0) {
-            return;
-        }
-        close(descriptor);
-        if (write_png(picture, name)) {
-            print_file_with_lp(name);
-        }
-        unlink(name);
+        print_picture_on_system_printer(picture);
         return;
     }
     const std::filesystem::path path = next_picture_path(target_.file);

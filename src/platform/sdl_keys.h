@@ -1,9 +1,4 @@
-// From SDL keyboard events to the key bytes of the PC keyboard.
-//
-// A key typed in the window reaches the program as the PC's BIOS would
-// deliver it: a printable character as its code page 437 byte, a control key
-// as its ASCII byte (Enter 13, Backspace 8, Tab 9, Esc 27, Ctrl+letter 1-26),
-// a function or cursor key as 0 and then its extended code.
+// From SDL keyboard events to the key bytes of the PC keyboard (pc_keys.h).
 //
 // SDL reports a printable key twice: once as a key event and once as a text
 // event that carries the character of the keyboard layout. Printable
@@ -16,8 +11,7 @@
 
 #include <cstdint>
 
-#include "platform/keyboard_buffer.h"
-#include "platform/text_encoding.h"
+#include "platform/pc_keys.h"
 
 namespace verimont::platform {
 

@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "platform/pc_keys.h"
-#include "platform/text_encoding.h"
 
 namespace verimont::platform {
 namespace {
@@ -65,19 +64,20 @@ DecodedKey decode_sequence(std::string_view sequence, char introducer, char fina
     if (final == '~' && introducer == '[') {
         for (const NumberedKey& entry : kNumberedKeys) {
             if (entry.number == parameters[0]) {
-                return {none.consumed, pc_key_bytes(entry.key, modifiers_of(parameters[1]))};
+                return {none.consumed,
+                        key_bytes_for_pc_key(entry.key, modifiers_of(parameters[1]))};
             }
         }
         return none;
     }
     if (final == 'Z' && introducer == '[') {
-        return {none.consumed, extended_key(kBackTabCode)};
+        return {none.consumed, key_bytes_for_pc_key(PcKey::tab, KeyModifiers{.shift = true})};
     }
     // "ESC [ 1 ; m A", "ESC O m P": the modifier is the last parameter.
     const int modifier = count > 0 ? parameters[1] : parameters[0];
     for (const FinalKey& entry : kFinalKeys) {
         if (entry.final == final) {
-            return {none.consumed, pc_key_bytes(entry.key, modifiers_of(modifier))};
+            return {none.consumed, key_bytes_for_pc_key(entry.key, modifiers_of(modifier))};
         }
     }
     return none;
@@ -93,7 +93,7 @@ std::optional<DecodedKey> decode_console_function_key(std::string_view input)
         return DecodedKey{4, {}};
     }
     const auto key = static_cast<PcKey>(static_cast<int>(PcKey::f1) + (input[3] - 'A'));
-    return DecodedKey{4, pc_key_bytes(key, {})};
+    return DecodedKey{4, key_bytes_for_pc_key(key, {})};
 }
 
 // A character of UTF-8 text: its code page 437 byte.
@@ -116,18 +116,13 @@ DecodedKey decode_character(std::string_view input, bool complete)
     input.copy(text.data(), taken);
     int offset = 0;
     const char32_t character = next_utf8_character(text.data(), offset);
-    const std::optional<std::uint8_t> code = cp437_code(character);
-    const int consumed = offset > 0 ? offset : 1;
-    if (!code || *code < 0x20 || *code == 0x7F) {
-        return {consumed, {}};
-    }
-    return {consumed, byte_key(*code)};
+    return {offset > 0 ? offset : 1, key_bytes_for_character(character, {})};
 }
 
 DecodedKey decode_escape(std::string_view input, bool complete)
 {
     if (input.size() == 1) {
-        return complete ? DecodedKey{1, byte_key(27)} : DecodedKey{};
+        return complete ? DecodedKey{1, key_bytes_for_pc_key(PcKey::escape, {})} : DecodedKey{};
     }
     const char introducer = input[1];
     if (introducer == '[' || introducer == 'O') {
@@ -143,7 +138,9 @@ DecodedKey decode_escape(std::string_view input, bool complete)
                     return decode_sequence(input.substr(0, end + 1), introducer, c);
                 }
                 if (c < 0x20 || c > 0x3F) {
-                    return {1, byte_key(27)};  // no sequence after all: Esc, then the rest
+                    return {1,
+                            key_bytes_for_pc_key(PcKey::escape,
+                                                 {})};  // no sequence after all: Esc, then the rest
                 }
             }
             if (limit == kMaxSequenceBytes) {
@@ -153,7 +150,8 @@ DecodedKey decode_escape(std::string_view input, bool complete)
         if (!complete) {
             return {};
         }
-        return {1, byte_key(27)};  // Esc, then the characters typed after it
+        return {
+            1, key_bytes_for_pc_key(PcKey::escape, {})};  // Esc, then the characters typed after it
     }
     const auto next = static_cast<unsigned char>(introducer);
     if (next >= 0x20 && next != 0x7F) {
@@ -164,7 +162,7 @@ DecodedKey decode_escape(std::string_view input, bool complete)
         }
         return character;
     }
-    return {1, byte_key(27)};
+    return {1, key_bytes_for_pc_key(PcKey::escape, {})};
 }
 
 }  // namespace
@@ -175,12 +173,22 @@ DecodedKey decode_terminal_key(std::string_view input, bool complete)
     if (byte == static_cast<unsigned char>(kEscape)) {
         return decode_escape(input, complete);
     }
-    if (byte == 0x7F || byte == 0x08) {
-        return {1, byte_key(8)};
+    switch (byte) {
+        case 0x0D:
+            return {1, key_bytes_for_pc_key(PcKey::enter, {})};
+        case 0x09:
+            return {1, key_bytes_for_pc_key(PcKey::tab, {})};
+        case 0x08:
+        case 0x7F:
+            return {1, key_bytes_for_pc_key(PcKey::backspace, {})};
+        default:
+            break;
     }
-    if (byte < 0x80) {
-        return {1, byte_key(byte)};
+    if (byte >= 1 && byte <= 26) {
+        return {1, key_bytes_for_control_letter(static_cast<char>('a' + byte - 1),
+                                                KeyModifiers{.ctrl = true})};
     }
+    // Printable characters; other control bytes type nothing.
     return decode_character(input, complete);
 }
 
