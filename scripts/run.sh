@@ -1,12 +1,10 @@
 #!/usr/bin/env bash
-# Builds everything and runs the statement runner's demonstration on the
-# sample data (data/sample/demo.run). Extra arguments go to the program
-# before the statement file (for example --video=none or --clock=virtual).
+# Builds everything and runs the practice-test program on the sample data
+# set KW52, in a window where there is a display. Extra arguments go to the
+# program before the base name (for example --video=none or --clock=virtual).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build build/release
-# Piped on, the program's standard output counts as redirected, so what the
-# statements print shows here instead of on the emulated screen.
-build/release/verimont "$@" --run=data/sample/demo.run build/release/data/sample/KW52 | cat
+build/release/verimont "$@" build/release/data/sample/KW52

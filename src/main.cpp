@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/script.h"
 #include "app/startup.h"
 #include "platform/command_line.h"
 #include "platform/pc.h"
@@ -79,13 +80,19 @@ runner::StatementScript load_statement_file(const std::filesystem::path& file)
     return script;
 }
 
+// The practice-test program. Closing the window quits as F10 does once
+// start-up has run.
 [[noreturn]] void run_application(runtime::Runtime& rt)
 {
-    // The application's main routine (start-up, declarations, main menu)
-    // belongs here once its menus exist; until then only --run can be used.
-    (void)rt;
-    std::fprintf(stderr, "verimont: the practice-test menus are not built yet; use --run=FILE\n");
-    throw platform::ProgramExit{platform::kUsageExitStatus};
+    app::Script script(rt);
+    try {
+        script.main_routine();
+    } catch (const platform::WindowClosed&) {
+        if (!script.started_up()) {
+            throw;
+        }
+        script.QUIT();
+    }
 }
 
 // Closing the window quits as F10 does: the shutdown sequence, where the
@@ -122,9 +129,10 @@ int run(platform::Session& session, const platform::Options& options,
     } catch (const platform::InputExhausted&) {
         return session.finish(platform::kInputRanOutExitStatus, true);
     } catch (const platform::WindowClosed&) {
-        // The application always starts up; the statement runner only with
-        // a base name.
-        return quit_after_window_closed(session, rt, !statements || options.has_base_name);
+        // Before the program's start-up, or in the statement runner, which
+        // starts up only with a base name.
+        return quit_after_window_closed(session, rt,
+                                        statements.has_value() && options.has_base_name);
     }
 }
 

@@ -83,8 +83,9 @@ class Pc
     virtual void scroll_window_down(int lines, int top, int left, int bottom, int right,
                                     std::uint8_t attribute) = 0;
     // 09h: `count` copies of the character in the attribute from the cursor
-    // rightwards on page 0; the cursor stays. In graphics modes the glyph is
-    // drawn in the colour (bit 7 XORs).
+    // rightwards on page 0; the cursor stays. In graphics modes the BIOS's
+    // glyph is drawn: in the colour's two low bits in mode 4, as foreground
+    // in mode 6 (bit 7 XORs).
     virtual void write_character(std::uint8_t character, std::uint8_t attribute, int count) = 0;
     // 0Bh: colour palette; identifier 1 selects the mode 4 palette `value`.
     virtual void set_colour_palette(int identifier, int value) = 0;

@@ -125,10 +125,13 @@ void store(Display& display, std::size_t offset, std::uint8_t value, bool exclus
         exclusive_or ? static_cast<std::uint8_t>(display.cga[offset] ^ value) : value;
 }
 
-// Draws one glyph whose top line starts at `address` in the first bank.
+// Draws one glyph whose top line starts at `address` in the first bank, as
+// the BIOS does: mode 4 paints its dots in the colour's two low bits; mode 6
+// has one foreground, so the dots are set whatever the colour's bits 0-6.
+// In both, bit 7 XORs the glyph into what is there.
 void draw_glyph(Display& display, int address, std::uint8_t character, std::uint8_t colour)
 {
-    const auto glyph = cga_glyph(character);
+    const auto glyph = graphics_glyph(character);
     const bool exclusive_or = (colour & kXorBit) != 0;
     for (int line = 0; line < kGlyphLines; ++line) {
         const std::uint8_t bits = glyph[static_cast<std::size_t>(line)];
@@ -139,8 +142,7 @@ void draw_glyph(Display& display, int address, std::uint8_t character, std::uint
             store(display, glyph_line_offset(address + 1, line),
                   static_cast<std::uint8_t>(wide & 0xFF), exclusive_or);
         } else {
-            store(display, glyph_line_offset(address, line), (colour & 1) != 0 ? bits : 0,
-                  exclusive_or);
+            store(display, glyph_line_offset(address, line), bits, exclusive_or);
         }
     }
 }

@@ -36,7 +36,9 @@ void scroll_window(Display& display, ScrollDirection direction, int lines, int t
 
 // `count` copies of the character from the cursor rightwards; the cursor
 // stays. Text modes store character and attribute; graphics modes draw the
-// glyph in the colour (blank dots in colour 0; bit 7 of the colour XORs).
+// BIOS's glyph (graphics_glyph): mode 4 in the colour's two low bits, mode 6
+// as foreground whatever bits 0-6 hold; blank dots become colour 0, and bit
+// 7 of the colour XORs the glyph instead.
 void write_character(Display& display, std::uint8_t character, std::uint8_t attribute, int count);
 
 // Teletype output at the cursor: CR, LF, BS and printable characters, the

@@ -1,9 +1,12 @@
-// The generated glyph and code point tables.
+// The generated glyph and code point tables, and the BIOS's glyphs of the
+// graphics modes.
 #include "platform/cga_font.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <vector>
 
 namespace verimont::platform {
@@ -33,6 +36,41 @@ TEST(CgaFont, GlyphsHaveTheirKnownRows)
     for (const Case& c : cases) {
         EXPECT_EQ(rows(c.code), std::vector<std::uint8_t>(c.rows.begin(), c.rows.end()))
             << "character " << static_cast<int>(c.code);
+    }
+}
+
+TEST(CgaFont, GraphicsModesUseTheBiosTableWhichDiffersInSixGlyphs)
+{
+    struct Case
+    {
+        std::uint8_t code;
+        std::array<std::uint8_t, 8> rows;
+    };
+    const Case bios[] = {
+        {0x05, {0x38, 0x7C, 0x38, 0xFE, 0xFE, 0x7C, 0x38, 0x7C}},
+        {0x06, {0x10, 0x10, 0x38, 0x7C, 0xFE, 0x7C, 0x38, 0x7C}},
+        {0x0F, {0x99, 0x5A, 0x3C, 0xE7, 0xE7, 0x3C, 0x5A, 0x99}},
+        {'2', {0x78, 0xCC, 0x0C, 0x38, 0x60, 0xCC, 0xFC, 0x00}},
+        {';', {0x00, 0x30, 0x30, 0x00, 0x00, 0x30, 0x30, 0x60}},
+        {'S', {0x78, 0xCC, 0xE0, 0x70, 0x1C, 0xCC, 0x78, 0x00}},
+    };
+    for (const Case& c : bios) {
+        const auto glyph = graphics_glyph(c.code);
+        EXPECT_EQ(std::vector<std::uint8_t>(glyph.begin(), glyph.end()),
+                  std::vector<std::uint8_t>(c.rows.begin(), c.rows.end()))
+            << "character " << static_cast<int>(c.code);
+        EXPECT_NE(rows(c.code), std::vector<std::uint8_t>(c.rows.begin(), c.rows.end()))
+            << "the adapter's character " << static_cast<int>(c.code);
+    }
+    // Every other character, 128-255 included, is the adapter's glyph.
+    for (int code = 0; code < 256; ++code) {
+        const auto byte = static_cast<std::uint8_t>(code);
+        if (std::none_of(std::begin(bios), std::end(bios),
+                         [byte](const Case& c) { return c.code == byte; })) {
+            const auto glyph = graphics_glyph(byte);
+            EXPECT_EQ(std::vector<std::uint8_t>(glyph.begin(), glyph.end()), rows(byte))
+                << "character " << code;
+        }
     }
 }
 

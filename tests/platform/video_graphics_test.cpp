@@ -1,5 +1,5 @@
 // The video services in graphics modes 4 and 6: dots in the two-bank
-// layout, characters drawn with the CGA font, windows filled and scrolled.
+// layout, characters drawn with the BIOS's glyphs, windows filled and scrolled.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -30,7 +30,7 @@ Display graphics_screen(int mode)
 
 bool glyph_dot(std::uint8_t character, int line, int dot)
 {
-    return (cga_glyph(character)[static_cast<std::size_t>(line)] & (0x80 >> dot)) != 0;
+    return (graphics_glyph(character)[static_cast<std::size_t>(line)] & (0x80 >> dot)) != 0;
 }
 
 TEST(GraphicsModes, ModeSetClearsMemoryToColourZero)
@@ -148,6 +148,41 @@ TEST(GraphicsModes, HighResolutionCharactersAndXor)
         ASSERT_EQ(byte, 0);
     }
     EXPECT_EQ(display.graphics_colours[24 * 80 + 79], 0x81);
+}
+
+TEST(GraphicsModes, CharacterColoursTakeTheModesBitsAndBit7Xors)
+{
+    // 'S' at row 3, column 5 (dots 24-31, 40-47): one of the glyphs in which
+    // the BIOS's table differs from the adapter's font.
+    struct Case
+    {
+        int mode;
+        std::uint8_t colour;
+        int dot_value;  // what a set dot of the glyph reads back
+    };
+    const Case cases[] = {
+        {6, 14, 1},  // mode 6: foreground whatever bits 0-6 hold
+        {6, 2, 1},  {6, 0x40, 1}, {6, 0, 1}, {4, 14, 2},  // mode 4: the two low bits
+        {4, 7, 3},  {4, 0x41, 1}, {4, 0, 0},
+    };
+    for (const Case& c : cases) {
+        Display display = graphics_screen(c.mode);
+        set_cursor_position(display, 3, 5);
+        write_character(display, 'S', c.colour, 1);
+        for (int line = 0; line < 8; ++line) {
+            for (int dot = 0; dot < 8; ++dot) {
+                ASSERT_EQ(read_dot(display, 24 + line, 40 + dot),
+                          glyph_dot('S', line, dot) ? c.dot_value : 0)
+                    << "mode " << c.mode << " colour " << int{c.colour} << " dot " << line << ","
+                    << dot;
+            }
+        }
+        // Bit 7: the same glyph XORed over itself leaves the cell blank.
+        write_character(display, 'S', static_cast<std::uint8_t>(c.colour | 0x80), 1);
+        for (const std::uint8_t byte : display.cga) {
+            ASSERT_EQ(byte, 0) << "mode " << c.mode << " colour " << int{c.colour};
+        }
+    }
 }
 
 TEST(GraphicsModes, BlankingFillsTheAreaWithTheAttributeValueAndForgetsItsCharacters)

@@ -1,14 +1,17 @@
 #include "support/machine.h"
 
+#include <chrono>
+#include <deque>
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <stdexcept>
 #include <system_error>
 
 #include "platform/clocks.h"
-#include "platform/console_sources.h"
 #include "platform/emulated_pc.h"
 #include "platform/headless_host.h"
+#include "platform/key_script.h"
 
 namespace verimont::testing {
 namespace {
@@ -38,6 +41,33 @@ class EventRecorder : public platform::Observer
     std::vector<std::string> events;
 };
 
+// Console input queued in advance: key bytes, and waits that let the
+// virtual clock run on before the byte after them is read.
+class QueuedConsole : public platform::ConsoleSource
+{
+  public:
+    explicit QueuedConsole(platform::Clock& clock) : clock_(clock) {}
+
+    void append(platform::KeyScriptItem item) { items_.push_back(std::move(item)); }
+
+    std::optional<std::uint8_t> next_byte() override
+    {
+        while (!items_.empty()) {
+            const platform::KeyScriptItem item = items_.front();
+            items_.pop_front();
+            if (item.action == platform::KeyScriptAction::key) {
+                return item.byte;
+            }
+            clock_.pass(std::chrono::microseconds{item.wait_hundredths * 10'000});
+        }
+        return std::nullopt;
+    }
+
+  private:
+    platform::Clock& clock_;
+    std::deque<platform::KeyScriptItem> items_;
+};
+
 platform::PcOptions options_for(const std::filesystem::path& folder)
 {
     platform::PcOptions options;
@@ -51,7 +81,11 @@ platform::PcOptions options_for(const std::filesystem::path& folder)
 
 struct Machine::State
 {
-    State() : folder(make_temporary_folder()), pc(host, clock, options_for(folder)), runtime(pc)
+    State()
+        : folder(make_temporary_folder()),
+          console(clock),
+          pc(host, clock, options_for(folder)),
+          runtime(pc)
     {
         pc.set_console_source(&console);
         pc.set_observer(&recorder);
@@ -65,7 +99,7 @@ struct Machine::State
     std::filesystem::path folder;
     platform::HeadlessHost host;
     platform::VirtualClock clock;
-    platform::ByteQueueSource console;
+    QueuedConsole console;
     EventRecorder recorder;
     platform::EmulatedPc pc;
     runtime::Runtime runtime;
@@ -87,7 +121,25 @@ platform::Pc& Machine::pc()
 
 void Machine::type(std::string_view bytes)
 {
-    state_->console.append(bytes);
+    for (const char byte : bytes) {
+        platform::KeyScriptItem key;
+        key.byte = static_cast<std::uint8_t>(byte);
+        state_->console.append(std::move(key));
+    }
+}
+
+void Machine::type_keys(std::string_view key_script)
+{
+    platform::KeyScript script = platform::parse_key_script(key_script);
+    if (!script.error.empty()) {
+        throw std::invalid_argument("key script: " + script.error);
+    }
+    for (platform::KeyScriptItem& item : script.items) {
+        if (item.action == platform::KeyScriptAction::snap) {
+            throw std::invalid_argument("key script: the test machine takes no snapshots");
+        }
+        state_->console.append(std::move(item));
+    }
 }
 
 void Machine::type_at_keyboard(std::string_view bytes)

@@ -32,6 +32,11 @@ class Machine
     // Bytes for console input (what standard input or a key script gives).
     // When the queue runs out, console input throws platform::InputExhausted.
     void type(std::string_view bytes);
+    // Keys written as a key script ("25" ENTER F4 WAIT 25m ...), queued
+    // after what was typed before; a WAIT lets the virtual clock run on by
+    // its time just before the next byte is read. A script that does not
+    // parse, or one that takes a SNAP, throws std::invalid_argument.
+    void type_keys(std::string_view key_script);
     // Bytes typed at the keyboard itself: seen by keystroke_waiting, and
     // read by console input before the queue above, as on a PC whose
     // standard input is the keyboard.

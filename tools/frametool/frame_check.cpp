@@ -6,6 +6,9 @@
 #include <optional>
 #include <string_view>
 
+#include "authoring/shown_text.h"
+#include "authoring/test_frames.h"
+
 namespace verimont::frametool {
 
 namespace {
@@ -14,7 +17,8 @@ constexpr int kScreenColumns = 80;
 constexpr std::size_t kMaxFrameCharacters = 1920;
 constexpr std::string_view kLineBreak = "\r\n";
 
-// A text frame shown with DISPLY at (row, column), with `rows` rows to itself.
+// A text frame shown with DISPLY at (row, column), with `rows` rows and the
+// columns up to `last_column` to itself.
 struct ShownFrame
 {
     std::int32_t number = 0;
@@ -22,11 +26,14 @@ struct ShownFrame
     int column = 0;
     int rows = 0;
     std::string_view what;
+    int last_column = kScreenColumns - 1;
 };
 
+// The practice messages stay inside the columns 1-75 of rows 20 and 21,
+// which the program blanks before it shows them.
 constexpr std::array kShownFrames{
-    ShownFrame{792, 20, 10, 2, "practice message after a wrong answer"},
-    ShownFrame{793, 20, 4, 3, "answer row instructions"},
+    ShownFrame{792, 20, 10, 2, "practice message after a wrong answer", 75},
+    ShownFrame{793, 20, 4, 2, "answer row instructions", 75},
     ShownFrame{794, 3, 1, 3, "answer list heading"},
     ShownFrame{795, 21, 1, 2, "answer list prompt"},
     ShownFrame{797, 6, 6, 17, "review menu"},
@@ -62,27 +69,23 @@ std::string frame_name(std::int32_t number)
     return "frame " + std::to_string(number);
 }
 
-void check_shown(const ShownFrame& shown, std::string_view text, std::vector<std::string>& problems)
+void check_fit(std::int32_t number, std::string_view what, const authoring::ScreenArea& area,
+               std::string_view text, char highlight, std::vector<std::string>& problems)
 {
-    // A line takes at most one cell a byte: each highlight character shows as
-    // one blank or none.
-    const std::size_t columns = static_cast<std::size_t>(kScreenColumns - shown.column);
-    int lines = 0;
-    for (std::size_t start = 0; start <= text.size(); ++lines) {
-        const std::size_t end = std::min(text.find(kLineBreak, start), text.size());
-        if (end - start > columns) {
-            problems.push_back(frame_name(shown.number) + " (" + std::string(shown.what) +
-                               "): line " + std::to_string(lines + 1) + " has " +
-                               std::to_string(end - start) + " characters; from column " +
-                               std::to_string(shown.column) + " only " + std::to_string(columns) +
-                               " fit");
+    const std::vector<std::string> lines = authoring::shown_lines(text, highlight);
+    const std::string name = frame_name(number) + " (" + std::string(what) + ")";
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (static_cast<int>(lines[i].size()) > area.columns) {
+            problems.push_back(name + ": line " + std::to_string(i + 1) + " shows " +
+                               std::to_string(lines[i].size()) + " characters; from column " +
+                               std::to_string(area.column) + " only " +
+                               std::to_string(area.columns) + " fit");
         }
-        start = end + kLineBreak.size();
     }
-    if (lines > shown.rows) {
-        problems.push_back(frame_name(shown.number) + " (" + std::string(shown.what) + "): " +
-                           std::to_string(lines) + " lines; from row " + std::to_string(shown.row) +
-                           " only " + std::to_string(shown.rows) + " fit");
+    if (static_cast<int>(lines.size()) > area.lines) {
+        problems.push_back(name + ": " + std::to_string(lines.size()) + " lines; from row " +
+                           std::to_string(area.row) + " only " + std::to_string(area.lines) +
+                           " fit");
     }
 }
 
@@ -138,9 +141,31 @@ void check_table(const ConversionTable& table, std::string_view text,
     }
 }
 
+// What a section frame is, in a problem's words.
+std::string section_frame_what(int section_number, const authoring::SectionFrame& frame)
+{
+    const std::string section =
+        "Section " + std::string(authoring::section_plan(section_number).numeral);
+    switch (frame.kind) {
+        case authoring::FrameKind::introduction:
+            return section + " introduction to questions 21-25";
+        case authoring::FrameKind::page:
+            return section + " question " + std::to_string(frame.question) + ", page " +
+                   std::to_string(frame.which);
+        case authoring::FrameKind::choice:
+            return section + " question " + std::to_string(frame.question) + ", choice " +
+                   std::string(1, static_cast<char>('A' + frame.which));
+        case authoring::FrameKind::wrong:
+            return section + " question " + std::to_string(frame.question) + ", wrong choice " +
+                   std::to_string(frame.which);
+        default:
+            return section + " question " + std::to_string(frame.question);
+    }
+}
+
 }  // namespace
 
-std::vector<std::string> check_frame_files(const FrameFiles& files, char terminator)
+std::vector<std::string> check_frame_files(const FrameFiles& files, char terminator, char highlight)
 {
     std::vector<std::string> problems;
     auto text_of = [&](std::int32_t number) -> std::optional<std::string> {
@@ -160,7 +185,17 @@ std::vector<std::string> check_frame_files(const FrameFiles& files, char termina
     };
     for (const ShownFrame& shown : kShownFrames) {
         if (const auto text = text_of(shown.number)) {
-            check_shown(shown, *text, problems);
+            const authoring::ScreenArea area{shown.row, shown.column,
+                                             shown.last_column - shown.column + 1, shown.rows};
+            check_fit(shown.number, shown.what, area, *text, highlight, problems);
+        }
+    }
+    for (int section = 1; section <= authoring::kSections; ++section) {
+        for (const authoring::SectionFrame& frame : authoring::section_frames(section)) {
+            if (const auto text = text_of(frame.number)) {
+                check_fit(frame.number, section_frame_what(section, frame), frame.area, *text,
+                          highlight, problems);
+            }
         }
     }
     for (const AnswerKey& key : kAnswerKeys) {

@@ -1,9 +1,9 @@
 // A check of a frame file and index against what the application expects of
-// them: the frames it shows are present and fit the screen areas they are
-// shown in, the answer keys hold one letter A-E per question, and the score
-// conversion tables hold an element for every raw score.
-//
-// Not yet checked: the explanation frames of the six sections.
+// them: the frames it shows (menus, messages, and every explanation frame of
+// the six sections) are present and fit the screen areas they are shown in,
+// counting each highlight character as the blank it shows as; the answer
+// keys hold one letter A-E per question; and the score conversion tables
+// hold an element of at most 4 characters for every raw score.
 #pragma once
 
 #include <string>
@@ -14,6 +14,7 @@
 namespace verimont::frametool {
 
 // One line per problem ("frame 240: ..."); none when the files are fine.
-std::vector<std::string> check_frame_files(const FrameFiles& files, char terminator);
+std::vector<std::string> check_frame_files(const FrameFiles& files, char terminator,
+                                           char highlight);
 
 }  // namespace verimont::frametool

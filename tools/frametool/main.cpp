@@ -3,10 +3,12 @@
 //
 //   frametool build SOURCE BASENAME                  writes BASENAME.FRM and BASENAME.IND
 //   frametool dump BASENAME [SOURCE] [--terminator=C]
-//   frametool check BASENAME [--terminator=C]       what the application expects
+//   frametool check BASENAME [--terminator=C] [--highlight=C]
+//                                                    what the application expects
 //
 // dump and check need the frame terminator: --terminator=C (a character, or
-// an escape such as \x1A), else the last byte of BASENAME.CFG.
+// an escape such as \x1A), else the last byte of BASENAME.CFG; check also
+// needs the highlight character: --highlight=C, else BASENAME.CFG's.
 #include <exception>
 #include <filesystem>
 #include <iostream>
@@ -18,6 +20,7 @@
 
 #include "authoring/source_file.h"
 #include "authoring/text_escapes.h"
+#include "frametool/figure_check.h"
 #include "frametool/frame_check.h"
 #include "frametool/frame_files.h"
 #include "frametool/frame_source.h"
@@ -29,12 +32,13 @@ using namespace verimont;
 
 constexpr int kUsageStatus = 64;
 constexpr std::string_view kTerminatorOption = "--terminator=";
+constexpr std::string_view kHighlightOption = "--highlight=";
 
 int usage()
 {
     std::cerr << "usage: frametool build SOURCE BASENAME\n"
                  "       frametool dump BASENAME [SOURCE] [--terminator=C]\n"
-                 "       frametool check BASENAME [--terminator=C]\n";
+                 "       frametool check BASENAME [--terminator=C] [--highlight=C]\n";
     return kUsageStatus;
 }
 
@@ -43,26 +47,45 @@ std::filesystem::path with_extension(std::string_view base_name, std::string_vie
     return std::string(base_name) + std::string(extension);
 }
 
-char terminator_of(std::string_view base_name, std::optional<std::string_view> option)
+// A byte of the configuration record: the option's character, else the
+// record's byte at `offset`.
+char record_byte(std::string_view base_name, std::optional<std::string_view> option,
+                 std::string_view option_name, std::size_t offset)
 {
     if (option) {
         const std::string bytes = authoring::unescape_bytes(*option);
         if (bytes.size() != 1) {
-            throw std::runtime_error("--terminator takes one character");
+            throw std::runtime_error(std::string(option_name) + " takes one character");
         }
         return bytes[0];
     }
     const std::filesystem::path record_path = with_extension(base_name, ".CFG");
     if (!std::filesystem::exists(record_path)) {
-        throw std::runtime_error(record_path.string() +
-                                 " does not exist to give the frame terminator; "
-                                 "give it with --terminator=C");
+        throw std::runtime_error(record_path.string() + " does not exist to give the " +
+                                 std::string(option_name.substr(2)) + "; give it with " +
+                                 std::string(option_name) + "=C");
     }
     const std::string record = authoring::read_whole_file(record_path);
     if (record.size() < screen::kConfigRecordBytes) {
-        throw std::runtime_error("the configuration record is too short to give the terminator");
+        throw std::runtime_error("the configuration record is too short to give the " +
+                                 std::string(option_name.substr(2)));
     }
-    return record[screen::kConfigRecordBytes - 1];
+    return record[offset];
+}
+
+std::size_t highlight_offset()
+{
+    for (const screen::ConfigField& field : screen::kConfigFields) {
+        if (field.name == "highlight_char") {
+            return static_cast<std::size_t>(field.offset);
+        }
+    }
+    throw std::logic_error("the configuration record has no highlight character");
+}
+
+char terminator_of(std::string_view base_name, std::optional<std::string_view> option)
+{
+    return record_byte(base_name, option, "--terminator", screen::kConfigRecordBytes - 1);
 }
 
 int build(std::string_view source_path, std::string_view base_name)
@@ -80,6 +103,7 @@ struct Arguments
 {
     std::vector<std::string_view> paths;
     std::optional<std::string_view> terminator;
+    std::optional<std::string_view> highlight;
 };
 
 Arguments arguments_of(const std::vector<std::string_view>& words)
@@ -88,6 +112,8 @@ Arguments arguments_of(const std::vector<std::string_view>& words)
     for (std::string_view word : words) {
         if (word.starts_with(kTerminatorOption)) {
             arguments.terminator = word.substr(kTerminatorOption.size());
+        } else if (word.starts_with(kHighlightOption)) {
+            arguments.highlight = word.substr(kHighlightOption.size());
         } else {
             arguments.paths.push_back(word);
         }
@@ -123,8 +149,15 @@ int check(const Arguments& arguments)
         return usage();
     }
     const std::string_view base_name = arguments.paths[0];
-    const std::vector<std::string> problems = frametool::check_frame_files(
-        read_frame_files(base_name), terminator_of(base_name, arguments.terminator));
+    const char terminator = terminator_of(base_name, arguments.terminator);
+    const char highlight =
+        record_byte(base_name, arguments.highlight, "--highlight", highlight_offset());
+    std::vector<std::string> problems =
+        frametool::check_frame_files(read_frame_files(base_name), terminator, highlight);
+    for (std::string& problem :
+         frametool::check_figures(std::string(base_name), terminator, highlight)) {
+        problems.push_back(std::move(problem));
+    }
     for (const std::string& problem : problems) {
         std::cout << base_name << ": " << problem << '\n';
     }

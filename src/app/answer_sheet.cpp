@@ -1,0 +1,434 @@
+// The answer sheets, in screen mode 6.
+//
+// The timed test runs SHEET once a section: page 1 of the sheet picture
+// (questions 1-21) with the section's texts, the box around the current
+// question's number and the "^" pointer under it. Each entry is read after
+// TIMER has looked at the clock: a letter marks the question and moves on,
+// the space bar walks the pointer along the line, ENTER marks the letter
+// under the pointer (or none) and moves on, a number jumps to that
+// question, T shows or hides the minutes left. Page 2 (questions 22 on) is
+// shown when the box moves past 21, and either page is drawn again with its
+// marks from TEMPAR. F4, or an entry read once the time is up, ends the
+// section.
+//
+// Practice mode runs ANSROW for one question at a time: the question's
+// number and five bubbles of its own, the pointer, and one answer letter.
+#include "app/script.h"
+#include "clock/clock.h"
+#include "graphics/graphics.h"
+#include "runtime/numeric_commands.h"
+#include "runtime/string_commands.h"
+#include "screen/input_commands.h"
+#include "screen/key_source.h"
+#include "screen/text_display.h"
+
+namespace verimont::app {
+
+using namespace runtime;
+using namespace screen;
+using namespace graphics;
+using namespace clock;
+
+namespace {
+
+// Where SHEET goes after an entry: back to the pointer and the next entry,
+// to the mark of a letter (INP024) and then on, straight on to the next
+// question, to a question by its number, or to the section's end.
+enum class SheetStep
+{
+    entry,
+    mark,
+    advance,
+    go_to_question,
+    end
+};
+
+// The texts of every page of the timed sheet.
+void sheet_texts(Script& s)
+{
+    s.run(DISPLY, "1,30,7,0,H,1,TITLE");
+    s.run(DISPLY, R"(2,1,7,0,H,1,"Simulated Answer Sheet:  Answer from questions in book.")");
+    s.run(DISPLY, R"(3,42,7,0,H,1,"TO DISPLAY TIME, PRESS T, THEN ENTER.")");
+    s.run(DISPLY, R"(23,40,7,0,H,1,"WHEN YOU ARE DONE, PRESS F4.")");
+}
+
+// The pointer's letter: ABCDE = 1 ... 5 gives S = "A" ... "E".
+void pointer_letter(Script& s)
+{
+    if (s.test("ABCDE,=,1"))
+        s.run(SETSTR, R"(S,"A")");
+    if (s.test("ABCDE,=,2"))
+        s.run(SETSTR, R"(S,"B")");
+    if (s.test("ABCDE,=,3"))
+        s.run(SETSTR, R"(S,"C")");
+    if (s.test("ABCDE,=,4"))
+        s.run(SETSTR, R"(S,"D")");
+    if (s.test("ABCDE,=,5"))
+        s.run(SETSTR, R"(S,"E")");
+}
+
+// The letter number of the old response in S1, as letter_number does for S.
+void old_letter_number(Script& s)
+{
+    if (s.test(R"(S1,=,"A")"))
+        s.run(SETNUM, "1,INTANS");
+    if (s.test(R"(S1,=,"B")"))
+        s.run(SETNUM, "2,INTANS");
+    if (s.test(R"(S1,=,"C")"))
+        s.run(SETNUM, "3,INTANS");
+    if (s.test(R"(S1,=,"D")"))
+        s.run(SETNUM, "4,INTANS");
+    if (s.test(R"(S1,=,"E")"))
+        s.run(SETNUM, "5,INTANS");
+}
+
+// Line place of QUEST: the text row of its line (ROW), its number column
+// (COL) and the centre column of its bubble A (CIRCOL).
+void line_place(Script& s)
+{
+    if (s.test("QUEST,<,8")) {
+        s.run(COMPUT, "ROW,QUEST,1,-,2,*,5,+");
+        s.run(SETNUM, "3,COL");
+        s.run(SETNUM, "59,CIRCOL");
+    } else if (s.test("QUEST,<,15")) {
+        s.run(COMPUT, "ROW,QUEST,8,-,2,*,5,+");
+        s.run(SETNUM, "30,COL");
+        s.run(SETNUM, "275,CIRCOL");
+    } else {
+        s.run(COMPUT, "ROW,QUEST,15,-,2,*,5,+");
+        s.run(SETNUM, "57,COL");
+        s.run(SETNUM, "491,CIRCOL");
+    }
+}
+
+// Box place of QUEST: the text cell of its number (BOXROW, BOXCOL).
+void box_place(Script& s)
+{
+    if (s.test("QUEST,<,8")) {
+        s.run(COMPUT, "BOXROW,QUEST,2,*,3,+");
+        s.run(SETNUM, "3,BOXCOL");
+    } else if (s.test("QUEST,<,15")) {
+        s.run(COMPUT, "BOXROW,QUEST,7,-,2,*,3,+");
+        s.run(SETNUM, "30,BOXCOL");
+    } else {
+        s.run(COMPUT, "BOXROW,QUEST,14,-,2,*,3,+");
+        s.run(SETNUM, "57,BOXCOL");
+    }
+}
+
+// The cell of letter INTANS on the line: COL from the number column.
+void letter_cell(Script& s)
+{
+    s.run(COMPUT, "COL,COL,INTANS,4,*,+");
+}
+
+// The centre of letter INTANS's bubble: CIRCOL from bubble A's column,
+// CIRROW from the box place.
+void bubble_centre(Script& s)
+{
+    s.run(COMPUT, "CIRCOL,CIRCOL,INTANS,1,-,32,*,+");
+    s.run(COMPUT, "CIRROW,BOXROW,1,+,8,*,5,-");
+}
+
+// The letter's cell blanked and its bubble filled.
+void fill_bubble(Script& s)
+{
+    s.run(DISPLY, R"(ROW,COL,7,0,H,1," ")");
+    s.run(FILL, "CIRROW,CIRCOL,7");
+}
+
+// Redraws the mark of question ITEM at place QUEST, when its page is shown
+// again.
+void redraw_mark(Script& s)
+{
+    s.run(SUBSTR, "S,TEMPAR,ITEM,ITEM");
+    if (s.test(R"(S,=," ")"))
+        return;
+    line_place(s);
+    s.letter_number();
+    letter_cell(s);
+    box_place(s);
+    bubble_centre(s);
+    fill_bubble(s);
+}
+
+void show_page_1(Script& s)
+{
+    s.run(SCREEN, "6");
+    s.run(PAUSE, "1");
+    s.run(PICTUR, R"("B:PAGE1.PIC",X,F)");
+    sheet_texts(s);
+}
+
+// Page 2, with the marks of questions 22 to MAXITM at places 1, 2, ...; ITEM
+// is kept in SW3 meanwhile.
+void show_page_2(Script& s)
+{
+    s.run(SCREEN, "6");
+    s.run(PAUSE, "1");
+    s.run(PICTUR, R"("B:PAGE2.PIC",X,F)");
+    sheet_texts(s);
+    s.run(SETNUM, "ITEM,SW3");
+    s.run(SETNUM, "22,ITEM");
+    s.run(SETNUM, "1,QUEST");
+    while (s.test("ITEM,<=,MAXITM")) {
+        redraw_mark(s);
+        s.run(INCNUM, "QUEST,ITEM");
+    }
+    s.run(SETNUM, "SW3,ITEM");
+}
+
+// Page 1 shown again (its clock keeps running), with the marks of
+// questions 1 to 21.
+void show_page_1_again(Script& s)
+{
+    show_page_1(s);
+    s.run(SETNUM, "1,ITEM,QUEST");
+    while (s.test("ITEM,<=,21")) {
+        redraw_mark(s);
+        s.run(INCNUM, "QUEST,ITEM");
+    }
+}
+
+// Pointer and box erased where they were last drawn; the box drawn around
+// the number of place QUEST, the pointer under it.
+void move_box(Script& s)
+{
+    s.run(GRTEXT, R"("^",GRFROW,GRFCOL,X,0)");
+    s.draw(draw_cell_box, "BOXROW,BOXCOL,2,0");
+    s.run(SETNUM, "0,ABCDE");
+    box_place(s);
+    s.draw(draw_cell_box, "BOXROW,BOXCOL,2,7");
+    s.run(COMPUT, "GRFROW,BOXROW,1,+,8,*,1,+");
+    s.run(COMPUT, "GRFCOL,BOXCOL,8,*");
+}
+
+// Marks question ITEM at place QUEST with the letter S, or with the
+// pointer's letter when S is empty; an earlier mark is cleared first and
+// its letter shown again.
+void mark(Script& s)
+{
+    s.run(SUBSTR, "S1,TEMPAR,ITEM,ITEM");
+    if (!s.test(R"(S1,=," ")")) {
+        line_place(s);
+        old_letter_number(s);
+        letter_cell(s);
+        bubble_centre(s);
+        s.run(UNFILL, "CIRROW,CIRCOL,0");
+        s.run(DISPLY, "ROW,COL,7,0,H,1,S1");
+    }
+    line_place(s);
+    if (s.test("S,=,NULL"))
+        pointer_letter(s);
+    s.run(PUTSTR, "TEMPAR,S,ITEM");
+    s.letter_number();
+    letter_cell(s);
+    bubble_centre(s);
+    fill_bubble(s);
+}
+
+// On to the next question; page 2 after question 21. From the section's
+// last question the box stays where it is, so that nothing is ever marked
+// beyond MAXITM.
+void advance(Script& s)
+{
+    if (s.test("ITEM,<,MAXITM")) {
+        s.run(INCNUM, "QUEST,ITEM");
+        if (s.test("QUEST,>=,22")) {
+            show_page_2(s);
+            s.run(SETNUM, "1,QUEST");
+        }
+    }
+    move_box(s);
+}
+
+// To question N, on its page.
+void go_to_question(Script& s)
+{
+    if (s.test("N,>,21,&,ITEM,<,22")) {
+        show_page_2(s);
+        s.run(COMPUT, "QUEST,N,21,-");
+        s.run(SETNUM, "N,ITEM");
+    } else if (s.test("N,<,22,&,ITEM,>,21")) {
+        show_page_1_again(s);
+        s.run(SETNUM, "N,QUEST,ITEM");
+    } else {
+        s.run(SETNUM, "N,ITEM");
+        if (s.test("N,<,22"))
+            s.run(SETNUM, "N,QUEST");
+        else
+            s.run(COMPUT, "QUEST,ITEM,21,-");
+    }
+    move_box(s);
+}
+
+// The practice row's answer S: its letter's cell blanked, its bubble filled.
+void accept_answer(Script& s)
+{
+    s.letter_number();
+    s.run(COMPUT, "COL,3,4,INTANS,*,+");
+    s.run(COMPUT, "CIRCOL,59,32,INTANS,1,-,*,+");
+    s.run(DISPLY, R"(5,COL,7,0,H,1," ")");
+    s.run(FILL, "43,CIRCOL,7");
+}
+
+// The pointer, the timer, one entry, and where the entry leads.
+SheetStep sheet_entry(Script& s)
+{
+    s.run(GRTEXT, R"("^",GRFROW,GRFCOL,X,7)");
+    s.TIMER();
+    s.input(INPSTR, "S1,Y,7,0,U,Y");
+    if (s.jumped() || s.test("REMAIN,=,0"))
+        return SheetStep::end;
+    if (s.test(R"(S1,=,"T")")) {
+        if (s.test("TIMESW,=,0")) {
+            s.run(SETNUM, "1,TIMESW");
+            s.TIMER();
+            if (s.test("REMAIN,=,0"))
+                return SheetStep::end;
+        } else {
+            s.run(SETNUM, "0,TIMESW");
+            s.run(DISPLY, R"(3,1,7,0,H,41," ")");
+            s.draw(draw_underline, "3,17,4,0");
+        }
+        return SheetStep::entry;
+    }
+    if (s.test(R"(S1,=," ")")) {
+        s.run(GRTEXT, R"("^",GRFROW,GRFCOL,X,0)");
+        if (s.test("ABCDE,=,5")) {
+            s.run(COMPUT, "GRFCOL,BOXCOL,8,*");
+            s.run(SETNUM, "0,ABCDE");
+        } else {
+            s.run(INCNUM, "ABCDE");
+            s.run(COMPUT, "GRFCOL,BOXCOL,4,ABCDE,*,+,8,*");
+        }
+        return SheetStep::entry;
+    }
+    s.run(SUBSTR, "S,S1,1,1");
+    if (s.jump(R"(INP024,S,>=,"A",&,S,<=,"E")"))
+        return SheetStep::mark;
+    if (s.test("S1,=,NULL,&,ABCDE,=,0"))
+        return SheetStep::advance;
+    if (s.test("S1,=,NULL,&,ABCDE,>=,1,&,ABCDE,<=,5"))
+        return SheetStep::mark;
+    s.run(STRNUM, "N,S1");
+    if (s.test("N,>=,1,&,N,<=,MAXITM"))
+        return SheetStep::go_to_question;
+    error_beep(s.rt());
+    return SheetStep::entry;
+}
+
+}  // namespace
+
+void Script::SHEET()
+{
+    run(SETNUM, "0,RIGHT,JUMP,BEEPED");
+    run(SETNUM, "1,ITEM,QUEST");
+    show_page_1(*this);
+    run(GETTIM, "STIME");
+    move_box(*this);
+    SheetStep step = SheetStep::entry;
+    while (step != SheetStep::end) {
+        switch (step) {
+            case SheetStep::entry:
+                step = sheet_entry(*this);
+                break;
+            case SheetStep::mark:
+                mark(*this);
+                step = SheetStep::advance;
+                break;
+            case SheetStep::advance:
+                advance(*this);
+                step = SheetStep::entry;
+                break;
+            case SheetStep::go_to_question:
+                go_to_question(*this);
+                step = SheetStep::entry;
+                break;
+            case SheetStep::end:
+                break;
+        }
+    }
+    run(SETNUM, "0,JUMP");
+}
+
+// The minutes left of the section's 1800 seconds, counted so that the last
+// minute runs until 1860 seconds; the warning five minutes before the end,
+// and the time shown on row 3 while TIMESW is 1.
+void Script::TIMER()
+{
+    run(GETTIM, "TIME");
+    run(ELAPSE, "STIME,TIME,X");
+    // Kept as the sheet always counted: time is up at 31 minutes, not 30.
+    run(COMPUT, "REMAIN,1800,X,100,/,-,60,/,1,+");
+    if (test("REMAIN,<,0"))
+        run(SETNUM, "0,REMAIN");
+    else if (test("REMAIN,=,31"))
+        run(SETNUM, "30,REMAIN");
+    if (test("REMAIN,<=,5,&,BEEPED,=,0,|,REMAIN,=,0")) {
+        error_beep(rt());
+        error_beep(rt());
+        error_beep(rt());
+        run(SETNUM, "1,BEEPED");
+    }
+    run(NUMSTR, "XMIN,REMAIN");
+    if (test("TIMESW,=,1")) {
+        run(DISPLY, R"(3,1,7,0,H,1,"TIME REMAINING:      MINUTES")");
+        run(DISPLY, "3,17,7,0,H,1,XMIN");
+        draw(draw_underline, "3,17,4,7");
+    }
+}
+
+void Script::ANSROW()
+{
+    run(SCREEN, "6");
+    run(PAUSE, "1");
+    run(DISPLY, "1,30,7,0,H,1,TITLE");
+    run(DISPLY, R"(2,1,7,0,H,1,"Simulated Answer Sheet:  Answer from questions in book.")");
+    run(NUMSTR, "QNUM,ITEM");
+    run(DISPLY, "5,3,7,0,H,1,QNUM");
+    run(DISPLY, R"(5,7,7,0,H,1,"A")");
+    draw(draw_circle, "43,59,14,7");
+    run(DISPLY, R"(5,11,7,0,H,1,"B")");
+    draw(draw_circle, "43,91,14,7");
+    run(DISPLY, R"(5,15,7,0,H,1,"C")");
+    draw(draw_circle, "43,123,14,7");
+    run(DISPLY, R"(5,19,7,0,H,1,"D")");
+    draw(draw_circle, "43,155,14,7");
+    run(DISPLY, R"(5,23,7,0,H,1,"E")");
+    draw(draw_circle, "43,187,14,7");
+    run(DISPLY, "20,4,7,0,H,1,793");
+    draw(draw_cell_box, "5,3,2,7");
+    // The pointer under the number; the space bar comes back here
+    // from letter E.
+    for (;;) {
+        run(SETNUM, "0,ABCDE");
+        run(SETNUM, "24,GRFCOL");
+        for (;;) {
+            run(GRTEXT, R"("^",49,GRFCOL,X,7)");
+            input(INPSTR, "S,Y,7,0,U,Y");
+            if (jumped())
+                return;
+            if (test(R"(S,=," ")")) {
+                run(GRTEXT, R"("^",49,GRFCOL,X,0)");
+                if (test("ABCDE,=,5"))
+                    break;
+                run(INCNUM, "ABCDE");
+                run(COMPUT, "GRFCOL,3,4,ABCDE,*,+,8,*");
+                continue;
+            }
+            if (test(R"(S,=,"A",|,S,=,"B",|,S,=,"C",|,S,=,"D",|,S,=,"E")")) {
+                accept_answer(*this);
+                return;
+            }
+            if (test("S,=,NULL,&,ABCDE,>,0")) {
+                pointer_letter(*this);
+                accept_answer(*this);
+                return;
+            }
+            error_beep(rt());
+        }
+    }
+}
+
+}  // namespace verimont::app

@@ -1,0 +1,147 @@
+// The answer list of a section (ANSLST): every question with the response
+// and the key, the numbers right, wrong and omitted, and the screen printed
+// on request. The score report (MAN100): the six answer lists of the timed
+// test, then the scaled scores and percentile ranks of the three raw scores.
+#include "app/script.h"
+#include "clock/clock.h"
+#include "frames/frames.h"
+#include "graphics/graphics.h"
+#include "runtime/numeric_commands.h"
+#include "runtime/string_commands.h"
+#include "screen/input_commands.h"
+#include "screen/printer.h"
+#include "screen/text_display.h"
+
+namespace verimont::app {
+
+using namespace runtime;
+using namespace screen;
+using namespace graphics;
+using namespace clock;
+using namespace frames;
+
+namespace {
+
+// The timed test's sections in the order of the report: the set-up, the
+// section's responses from RESPAR, its heading, and the raw score it adds to.
+struct ReportedSection
+{
+    void (Script::*set_up)();
+    const char* responses;
+    const char* title;
+    const char* raw_score;
+};
+
+constexpr ReportedSection kReportedSections[] = {
+    {&Script::V1INIT, "TEMPAR,RESPAR,31,68", R"(TITLE,"     Section I - Verbal")",
+     "VERRIT,VERRIT,RIGHT,+"},
+    {&Script::V2INIT, "TEMPAR,RESPAR,137,174", R"(TITLE,"     Section II - Verbal")",
+     "VERRIT,VERRIT,RIGHT,+"},
+    {&Script::Q1INIT, "TEMPAR,RESPAR,1,30", R"(TITLE,"  Section III - Quantitative")",
+     "QANRIT,QANRIT,RIGHT,+"},
+    {&Script::Q2INIT, "TEMPAR,RESPAR,99,128", R"(TITLE,"  Section IV - Quantitative")",
+     "QANRIT,QANRIT,RIGHT,+"},
+    {&Script::A1INIT, "TEMPAR,RESPAR,69,93", R"(TITLE,"    Section V - Analytical")",
+     "ANARIT,ANARIT,RIGHT,+"},
+    {&Script::A2INIT, "TEMPAR,RESPAR,176,200", R"(TITLE,"    Section VI - Analytical")",
+     "ANARIT,ANARIT,RIGHT,+"},
+};
+
+// The converted scores: each value fetched from its frame into DUM2, then
+// shown.
+struct ConvertedScore
+{
+    const char* fetch;
+    const char* show;
+};
+
+constexpr ConvertedScore kConvertedScores[] = {
+    {"DUM2,[VERRIT]812", "7,35,7,0,H,1,DUM2"},  {"DUM2,[VERRIT]813", "7,57,7,0,H,1,DUM2"},
+    {"DUM2,[QANRIT]814", "9,35,7,0,H,1,DUM2"},  {"DUM2,[QANRIT]815", "9,57,7,0,H,1,DUM2"},
+    {"DUM2,[ANARIT]816", "11,35,7,0,H,1,DUM2"}, {"DUM2,[ANARIT]817", "11,57,7,0,H,1,DUM2"},
+};
+
+}  // namespace
+
+void Script::ANSLST()
+{
+    run(SCREEN, "3");
+    run(PAUSE, "1");
+    run(DISPLY, "0,25,12,0,H,1,TITLE");
+    run(DISPLY, R"(1,30,12,0,H,1,"Test Form KW52 - 3")");
+    run(DISPLY, "3,1,6,0,H,1,794");
+    run(SETNUM, "1,ITEM,COL");
+    run(SETNUM, "6,ROW");
+    run(SETNUM, "0,RIGHT,OMIT");
+    while (test("ITEM,<=,MAXITM")) {
+        if (test("ITEM,=,10")) {
+            run(DECNUM, "COL");
+        }
+        if (test("ITEM,=,14")) {
+            run(SETNUM, "6,ROW");
+            run(SETNUM, "31,COL");
+        }
+        if (test("ITEM,=,27")) {
+            run(SETNUM, "6,ROW");
+            run(SETNUM, "61,COL");
+        }
+        run(NUMSTR, "DUM2,ITEM");
+        run(SUBSTR, "S,TEMPAR,ITEM,ITEM");
+        run(SUBSTR, "KEY,KEYSTR,ITEM,ITEM");
+        if (test(R"(S,<,"A",|,S,>,"E")")) {
+            run(SETSTR, R"(S," ")");
+        }
+        if (test("S,=,KEY")) {
+            run(INCNUM, "RIGHT");
+        } else if (test(R"(S,=," ")")) {
+            run(INCNUM, "OMIT");
+        }
+        run(SETSTR, R"(DUMMY,DUM2,".    ",S,"        ",KEY)");
+        run(DISPLY, "ROW,COL,7,0,H,1,DUMMY");
+        run(INCNUM, "ROW,ITEM,X");
+    }
+    run(NUMSTR, "DUM3,RIGHT");
+    run(COMPUT, "WRONG,MAXITM,OMIT,-,RIGHT,-");
+    run(NUMSTR, "DUM2,WRONG");
+    run(NUMSTR, "XMIN,OMIT");
+    run(SETSTR,
+        R"(DUMMY,"Number correct: ",DUM3,".       Number incorrect: ",DUM2,".        Number omitted: ",XMIN,".")");
+    run(DISPLY, "20,2,6,0,H,1,DUMMY");
+    run(DISPLY, "21,1,4,0,H,1,795");
+    input(INPSTR, "S,Y,7,0,U,Y");
+    if (jump("KEY210,S,=,NULL,|,JUMP,=,1")) {
+        return;
+    }
+    // PRTSCR reads no operands: it runs without an operand text.
+    PRTSCR(rt());
+}
+
+void Script::MAN100()
+{
+    run(SETNUM, "0,QANRIT,VERRIT,ANARIT");
+    for (const ReportedSection& section : kReportedSections) {
+        (this->*section.set_up)();
+        run(SUBSTR, section.responses);
+        run(SETSTR, section.title);
+        ANSLST();
+        run(COMPUT, section.raw_score);
+    }
+    run(SCREEN, "3");
+    run(PAUSE, "1");
+    run(DISPLY, R"(3,30,6,0,H,1,"Scaled Score        Percentile Rank")");
+    run(DISPLY, R"(4,30,6,0,H,1,"------------        ---------------")");
+    run(DISPLY, R"(7,10,6,0,H,1,"Verbal")");
+    run(DISPLY, R"(9,10,6,0,H,1,"Quantitative")");
+    run(DISPLY, R"(11,10,6,0,H,1,"Analytical")");
+    for (const ConvertedScore& score : kConvertedScores) {
+        run(GETFRM, score.fetch);
+        run(DISPLY, score.show);
+    }
+    run(DISPLY, R"(20,5,4,0,H,1,"Press space bar to print, or press ENTER to continue.")");
+    input(INPSTR, "S,Y,7,0,U,Y");
+    if (test(R"(S,=," ")")) {
+        PRTSCR(rt());
+    }
+}
+
+}  // namespace verimont::app

@@ -1,0 +1,32 @@
+#include "authoring/shown_text.h"
+
+namespace verimont::authoring {
+
+std::vector<std::string> shown_lines(std::string_view text, char highlight)
+{
+    std::vector<std::string> lines(1);
+    bool highlighted = false;
+    for (std::size_t k = 0; k < text.size(); ++k) {
+        const char character = text[k];
+        if (character == '\r' || character == '\n') {
+            if (character == '\r' || k == 0 || text[k - 1] != '\r') {
+                lines.emplace_back();
+            }
+            continue;
+        }
+        if (character != highlight) {
+            lines.back() += character;
+            continue;
+        }
+        const bool closing = highlighted;
+        highlighted = !highlighted;
+        const char next = k + 1 < text.size() ? text[k + 1] : '\0';
+        if (!closing || next == '\0' ||
+            kCloseBeforePunctuation.find(next) == std::string_view::npos) {
+            lines.back() += ' ';
+        }
+    }
+    return lines;
+}
+
+}  // namespace verimont::authoring
