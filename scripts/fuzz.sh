@@ -34,14 +34,23 @@ done
 
 # One harness: a fresh working corpus seeded from the committed one, so
 # that the committed corpus changes only by hand (-merge=1).
+# The harnesses' temporary drive folders live in memory.
+if [ -d /dev/shm ]; then
+  export TMPDIR=/dev/shm
+fi
 fuzz_one() {
   local harness=$1
   local corpus=$work/$harness/corpus
   local findings=build/fuzz/findings/$harness
+  # Inputs stay small, but a screen image needs its 16391 bytes.
+  local max_len=4096
+  case $harness in
+    picture | pictool_round_trip) max_len=16500 ;;
+  esac
   mkdir -p "$corpus" "$findings"
   cp tests/fuzz/corpus/"$harness"/* "$corpus"/ 2>/dev/null || true
   build/fuzz/tests/fuzz/"$harness"_fuzz "$corpus" \
-    -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=8192 \
+    -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len="$max_len" \
     -print_final_stats=1 -artifact_prefix="$findings"/ \
     >"$work/$harness/log" 2>&1 || true
 }

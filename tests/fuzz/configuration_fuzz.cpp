@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const auto& entry : std::filesystem::directory_iterator(machine.folder())) {
         const std::string name = entry.path().filename().string();
         const bool data_file = name == "KW52.CFG" || name == "KW52.FRM";
-        const bool print_file = name == print_name || name == "PRINTER.TXT";
+        const bool print_file = !data_file && (name == print_name || name == "PRINTER.TXT");
         fuzz::check(data_file || print_file, "only the print stream's file is created");
         if (print_file) {
             fuzz::check(entry.is_regular_file() && std::filesystem::file_size(entry) == 0,

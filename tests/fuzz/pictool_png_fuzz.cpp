@@ -1,6 +1,7 @@
 // The picture tool's PNG reader: any file is read in every mode and palette
-// or refused with a PictureError; a picture it reads writes back to a PNG
-// that reads as the same dots.
+// or refused with a PictureError; a picture it reads goes to display memory
+// and back to the same dots (png-to-pic, pic-to-png), and writes back to a
+// PNG that reads as the same dots.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -30,6 +31,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::check(image.colours.size() == static_cast<std::size_t>(pictool::screen_columns(mode) *
                                                                      pictool::kScreenRows),
                     "a picture has every dot");
+        fuzz::check(
+            pictool::dots_of(pictool::display_memory_of(image), mode).colours == image.colours,
+            "the dots lay out as display memory and back");
         pictool::write_png_picture(out, image, palette);
         fuzz::check(pictool::read_png_picture(out, mode, palette).colours == image.colours,
                     "a written picture reads as its dots");

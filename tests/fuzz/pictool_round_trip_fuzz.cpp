@@ -1,9 +1,9 @@
 // The picture tool's formats: display memory from the input survives the
-// dot image, the screen image and the compressed image; a compressed image
+// screen image and the compressed image; a compressed image
 // or screen image the tool accepts decodes, encodes and decodes again to the
 // same display memory.
 //
-// Input: a mode byte, then display memory (cut or padded to 16384 bytes) that
+// Input: display memory (cut or padded to 16384 bytes) that
 // is also taken as a compressed image and as a screen image.
 #include <algorithm>
 #include <cstddef>
@@ -18,9 +18,6 @@ namespace {
 
 using namespace verimont;
 using Memory = std::vector<std::uint8_t>;
-
-constexpr int kBankBytes = 8192;
-constexpr int kBankShownBytes = 8000;
 
 // Decodes a file the tool accepts, and checks that its encoding decodes alike.
 template <typename Decode, typename Encode>
@@ -41,12 +38,7 @@ void check_decoding_round_trip(std::span<const std::uint8_t> file, Decode decode
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    if (size == 0) {
-        return 0;
-    }
-    const pictool::PictureMode mode =
-        (data[0] & 1) != 0 ? pictool::PictureMode::mode4 : pictool::PictureMode::mode6;
-    const std::span<const std::uint8_t> bytes(data + 1, size - 1);
+    const std::span<const std::uint8_t> bytes(data, size);
 
     Memory memory(pictool::kDisplayBytes, 0);
     std::copy_n(bytes.begin(), std::min(bytes.size(), memory.size()), memory.begin());
@@ -55,13 +47,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::check(
         pictool::display_memory_of_screen_image(pictool::screen_image_file(memory)) == memory,
         "a screen image decodes to its memory");
-    // The dot image holds the shown bytes; the others come back as 0.
-    for (int bank = 0; bank < pictool::kDisplayBytes; bank += kBankBytes) {
-        std::fill(memory.begin() + bank + kBankShownBytes, memory.begin() + bank + kBankBytes, 0);
-    }
-    fuzz::check(pictool::display_memory_of(pictool::dots_of(memory, mode)) == memory,
-                "the dots lay out as their memory");
-
     check_decoding_round_trip(
         bytes, [](auto file) { return pictool::display_memory_of_compressed(file); },
         [](const Memory& m) { return pictool::compressed_file(m); },
