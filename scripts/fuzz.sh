@@ -33,7 +33,7 @@ for source in tests/fuzz/*_fuzz.cpp; do
 done
 
 # One harness: a fresh working corpus seeded from the committed one, so
-# that the committed corpus changes only by hand (-merge=1).
+# that the committed corpus changes only by hand (see the README).
 # The harnesses' temporary drive folders live in memory.
 if [ -d /dev/shm ]; then
   export TMPDIR=/dev/shm
