@@ -1,5 +1,8 @@
 #include "platform/render.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "platform/cga_font.h"
 #include "platform/video_bios.h"
 
@@ -57,12 +60,12 @@ void render_text(const Display& display, Picture& picture, const RenderOptions& 
     }
 }
 
-void render_medium(const Display& display, Picture& picture)
+void render_medium_row(const Display& display, Picture& picture, int y)
 {
     const std::array<int, 3>& colours =
         display.mode == 5 ? kMode5Colours
                           : kMediumPalettes[static_cast<std::size_t>(display.palette & 1)];
-    for (int y = 0; y < kDotRows; ++y) {
+    {
         for (int x = 0; x < picture.width; ++x) {
             const int value = (display.cga[static_cast<std::size_t>(dot_row_offset(y, x / 4))] >>
                                (6 - 2 * (x % 4))) &
@@ -75,9 +78,9 @@ void render_medium(const Display& display, Picture& picture)
     }
 }
 
-void render_high(const Display& display, Picture& picture)
+void render_high_row(const Display& display, Picture& picture, int y)
 {
-    for (int y = 0; y < kDotRows; ++y) {
+    {
         for (int x = 0; x < picture.width; ++x) {
             const bool on = (display.cga[static_cast<std::size_t>(dot_row_offset(y, x / 8))] &
                              (0x80 >> (x % 8))) != 0;
@@ -86,23 +89,131 @@ void render_high(const Display& display, Picture& picture)
     }
 }
 
+void render_dot_row(const Display& display, Picture& picture, int y)
+{
+    if (mode_kind(display.mode) == ModeKind::medium_graphics) {
+        render_medium_row(display, picture, y);
+    } else {
+        render_high_row(display, picture, y);
+    }
+}
+
+int picture_width(int mode)
+{
+    return mode == 6 ? 640 : text_columns(mode) * 8;
+}
+
+bool cursor_drawn(const Display& display, const RenderOptions& options)
+{
+    return options.show_cursor && !cursor_hidden(display);
+}
+
+// Grows `area` by the pixels of one text cell.
+void add_cell(PictureArea& area, int row, int column)
+{
+    const PictureArea cell{column * 8, row * kGlyphLines, (column + 1) * 8,
+                           (row + 1) * kGlyphLines};
+    if (area.empty()) {
+        area = cell;
+        return;
+    }
+    area.left = std::min(area.left, cell.left);
+    area.top = std::min(area.top, cell.top);
+    area.right = std::max(area.right, cell.right);
+    area.bottom = std::max(area.bottom, cell.bottom);
+}
+
 }  // namespace
 
 void render(const Display& display, Picture& picture, RenderOptions options)
 {
-    picture.width = display.mode == 6 ? 640 : text_columns(display.mode) * 8;
+    picture.width = picture_width(display.mode);
     picture.height = kPictureHeight;
-    switch (mode_kind(display.mode)) {
-        case ModeKind::text:
-            render_text(display, picture, options);
-            break;
-        case ModeKind::medium_graphics:
-            render_medium(display, picture);
-            break;
-        case ModeKind::high_graphics:
-            render_high(display, picture);
-            break;
+    if (mode_kind(display.mode) == ModeKind::text) {
+        render_text(display, picture, options);
+        return;
     }
+    for (int y = 0; y < kDotRows; ++y) {
+        render_dot_row(display, picture, y);
+    }
+}
+
+PictureArea Renderer::render(const Display& display, RenderOptions options)
+{
+    PictureArea changed;
+    if (display.mode != shown_.mode || display.palette != shown_.palette) {
+        platform::render(display, picture_, options);
+        changed = PictureArea{0, 0, picture_.width, picture_.height};
+    } else if (mode_kind(display.mode) == ModeKind::text) {
+        changed = render_text_changes(display, options);
+    } else {
+        changed = render_graphics_changes(display);
+    }
+    memory_ = display.cga;
+    shown_ = Shown{display.mode,
+                   display.palette,
+                   options,
+                   cursor_drawn(display, options),
+                   display.cursor_row,
+                   display.cursor_column,
+                   display.cursor_start_line,
+                   display.cursor_end_line};
+    return changed;
+}
+
+PictureArea Renderer::render_text_changes(const Display& display, const RenderOptions& options)
+{
+    PictureArea changed;
+    const int columns = text_columns(display.mode);
+    const bool blink_changed = options.blink_visible != shown_.options.blink_visible;
+    for (int row = 0; row < kTextRows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            const auto offset = static_cast<std::size_t>((row * columns + column) * 2);
+            const bool cell_changed = display.cga[offset] != memory_[offset] ||
+                                      display.cga[offset + 1] != memory_[offset + 1];
+            const bool blinking = (display.cga[offset + 1] & 0x80) != 0;
+            if (cell_changed || (blinking && blink_changed)) {
+                render_cell(display, picture_, row, column, options);
+                add_cell(changed, row, column);
+            }
+        }
+    }
+    // The cell the cursor left and the cell it is on, when anything about
+    // the cursor changed.
+    const bool drawn = cursor_drawn(display, options);
+    const bool cursor_changed = drawn != shown_.cursor_drawn ||
+                                display.cursor_row != shown_.cursor_row ||
+                                display.cursor_column != shown_.cursor_column ||
+                                display.cursor_start_line != shown_.cursor_start_line ||
+                                display.cursor_end_line != shown_.cursor_end_line;
+    if (cursor_changed) {
+        for (const auto [row, column] : {std::pair{shown_.cursor_row, shown_.cursor_column},
+                                         std::pair{display.cursor_row, display.cursor_column}}) {
+            if (row >= 0 && row < kTextRows && column >= 0 && column < columns) {
+                render_cell(display, picture_, row, column, options);
+                add_cell(changed, row, column);
+            }
+        }
+    }
+    return changed;
+}
+
+PictureArea Renderer::render_graphics_changes(const Display& display)
+{
+    PictureArea changed;
+    for (int y = 0; y < kDotRows; ++y) {
+        const auto offset = static_cast<std::size_t>(dot_row_offset(y, 0));
+        if (std::equal(display.cga.begin() + offset, display.cga.begin() + offset + kRowBytes,
+                       memory_.begin() + offset)) {
+            continue;
+        }
+        render_dot_row(display, picture_, y);
+        if (changed.empty()) {
+            changed = PictureArea{0, y, picture_.width, y + 1};
+        }
+        changed.bottom = y + 1;
+    }
+    return changed;
 }
 
 }  // namespace verimont::platform

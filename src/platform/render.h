@@ -66,4 +66,48 @@ struct RenderOptions
 // Width: 640 for modes 2, 3 and 6; 320 for modes 0, 1, 4 and 5.
 void render(const Display& display, Picture& picture, RenderOptions options = {});
 
+// The part of a picture that a render changed: pixel rows [top, bottom) and
+// columns [left, right); empty when top == bottom.
+struct PictureArea
+{
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    bool empty() const { return top >= bottom || left >= right; }
+};
+
+// The same pictures as render(), kept from one call to the next: each call
+// redraws only what changed since the last one -- text cells whose
+// character or attribute changed, the cursor's cells, blinking cells when
+// the blink phase changes, graphics dot rows whose memory changed -- and
+// the whole picture after a change of mode or palette.
+class Renderer
+{
+  public:
+    // Brings the picture up to date; gives the area that changed.
+    PictureArea render(const Display& display, RenderOptions options = {});
+    const Picture& picture() const { return picture_; }
+
+  private:
+    struct Shown
+    {
+        int mode = -1;  // nothing rendered yet
+        int palette = 0;
+        RenderOptions options;
+        bool cursor_drawn = false;
+        int cursor_row = 0;
+        int cursor_column = 0;
+        int cursor_start_line = 0;
+        int cursor_end_line = 0;
+    };
+
+    PictureArea render_text_changes(const Display& display, const RenderOptions& options);
+    PictureArea render_graphics_changes(const Display& display);
+
+    Picture picture_;
+    std::array<std::uint8_t, kCgaMemoryBytes> memory_{};  // as last rendered
+    Shown shown_;
+};
+
 }  // namespace verimont::platform

@@ -28,6 +28,13 @@ std::string window_title(const std::string& data_set_name)
     return data_set_name.empty() ? "verimont" : "verimont \u2014 " + data_set_name;
 }
 
+std::int64_t microseconds_since_epoch()
+{
+    return std::chrono::duration_cast<std::chrono::microseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
 bool has_blinking_text(const Display& display)
 {
     if (mode_kind(display.mode) != ModeKind::text) {
@@ -60,10 +67,7 @@ std::unique_ptr<SdlHost> SdlHost::open(const WindowOptions& options, std::string
 }
 
 SdlHost::SdlHost(const WindowOptions& options, std::unique_ptr<SdlWindow> window)
-    : options_(options),
-      window_(std::move(window)),
-      speaker_(std::make_unique<SdlSpeaker>()),
-      opened_at_(SDL_GetTicks64())
+    : options_(options), window_(std::move(window)), opened_at_(SDL_GetTicks64())
 {
     SDL_StartTextInput();
 }
@@ -104,7 +108,20 @@ std::optional<std::uint8_t> SdlHost::read_key()
 
 void SdlHost::tone(int frequency_hz, std::chrono::microseconds duration)
 {
+    open_speaker();
     speaker_->queue_tone(frequency_hz, duration);
+}
+
+void SdlHost::open_speaker()
+{
+    if (speaker_) {
+        return;
+    }
+    speaker_ = std::make_unique<SdlSpeaker>();
+    if (options_.report_timing) {
+        std::fprintf(stderr, "window: audio opened at %lld us since the epoch\n",
+                     static_cast<long long>(microseconds_since_epoch()));
+    }
 }
 
 void SdlHost::idle(std::chrono::microseconds budget)
@@ -195,6 +212,7 @@ void SdlHost::type(const KeyBytes& key, std::uint64_t typed_at)
         return;
     }
     if (!keyboard_.push(key)) {
+        open_speaker();
         speaker_->queue_tone(kBufferFullFrequencyHz, kBufferFullDuration);
     }
     key_event_at_ = typed_at;
@@ -258,14 +276,20 @@ void SdlHost::show_if_due()
     if (frame_shown_ && now < paced_from + kFrameMilliseconds) {
         return;
     }
-    render(*display_, picture_,
-           RenderOptions{.blink_visible = phase.blinking_text_shown,
-                         .show_cursor = phase.cursor_shown});
-    window_->show(picture_);
+    const PictureArea changed =
+        renderer_.render(*display_, RenderOptions{.blink_visible = phase.blinking_text_shown,
+                                                  .show_cursor = phase.cursor_shown});
+    window_->show(renderer_.picture(), changed);
     if (options_.report_timing) {
         report_timing();
     }
-    frame_shown_ = true;
+    // The audio device opens once the first frame is on the screen, so that
+    // its slow start (a missing device can take a tenth of a second) never
+    // holds the window back.
+    if (!frame_shown_) {
+        frame_shown_ = true;
+        open_speaker();
+    }
     last_shown_at_ = now;
     if (display_changed_) {
         last_change_shown_at_ = now;
@@ -277,10 +301,8 @@ void SdlHost::show_if_due()
 void SdlHost::report_timing()
 {
     if (!frame_shown_) {
-        const auto since_epoch = std::chrono::duration_cast<std::chrono::microseconds>(
-            std::chrono::system_clock::now().time_since_epoch());
         std::fprintf(stderr, "window: first frame at %lld us since the epoch\n",
-                     static_cast<long long>(since_epoch.count()));
+                     static_cast<long long>(microseconds_since_epoch()));
     }
     if (display_changed_ && key_event_at_ != 0) {
         std::fprintf(stderr, "window: key to frame %llu ms\n",
@@ -307,8 +329,9 @@ void SdlHost::save_screenshot()
         }
     }
     // The screenshot shows the screen as the screen dumps do.
-    render(*display_, picture_);
-    const std::string note = write_png(picture_, path) ? "screenshot saved as " + path.string()
+    const auto picture = std::make_unique<Picture>();  // 384 KB: kept off the stack
+    render(*display_, *picture);
+    const std::string note = write_png(*picture, path) ? "screenshot saved as " + path.string()
                                                        : "screenshot not saved: " + path.string();
     show_title(note.c_str());
     title_note_until_ = now_milliseconds() + kTitleNoteMilliseconds;

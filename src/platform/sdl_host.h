@@ -79,6 +79,8 @@ class SdlHost final : public Host
     // Milliseconds until the next frame or title change is due; -1: none.
     std::int64_t milliseconds_until_due(std::uint64_t now) const;
     void show_if_due();
+    // The speaker, opened on first use.
+    void open_speaker();
     // Called with report_timing, as a frame has just been shown: the first
     // frame's moment, and the time since the key that the frame follows.
     void report_timing();
@@ -94,7 +96,7 @@ class SdlHost final : public Host
     bool display_changed_ = false;
     bool has_blinking_text_ = false;
     BlinkPhase shown_phase_;
-    Picture picture_;
+    Renderer renderer_;
 
     std::uint64_t opened_at_ = 0;  // SDL milliseconds
     std::uint64_t last_shown_at_ = 0;

@@ -2,8 +2,12 @@
 
 #include <SDL.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <array>
 #include <cstdint>
+#include <cstdio>
 
 #include "platform/sdl_square_wave.h"
 
@@ -19,10 +23,42 @@ constexpr Uint64 kDrainLimitMilliseconds = 5000;
 // faster than they play (a held key that is refused) never pile up.
 constexpr std::int64_t kMaxQueuedMilliseconds = 2000;
 
+// Standard error sent to /dev/null for the scope: the sound libraries
+// under SDL report a missing device with lines of their own, and without a
+// device the beep is simply silent.
+class QuietStandardError
+{
+  public:
+    QuietStandardError() : saved_(dup(STDERR_FILENO))
+    {
+        const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_ >= 0 && null >= 0) {
+            std::fflush(stderr);
+            dup2(null, STDERR_FILENO);
+        }
+        if (null >= 0) {
+            close(null);
+        }
+    }
+    ~QuietStandardError()
+    {
+        if (saved_ >= 0) {
+            dup2(saved_, STDERR_FILENO);
+            close(saved_);
+        }
+    }
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+  private:
+    int saved_ = -1;
+};
+
 }  // namespace
 
 SdlSpeaker::SdlSpeaker()
 {
+    const QuietStandardError quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         return;
     }

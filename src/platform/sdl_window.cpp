@@ -23,12 +23,6 @@ int initial_scale(WindowSize size)
     return default_scale(usable.w, usable.h);
 }
 
-constexpr std::uint32_t rgb_value(Rgb colour)
-{
-    return (std::uint32_t{colour.red} << 16) | (std::uint32_t{colour.green} << 8) |
-           std::uint32_t{colour.blue};
-}
-
 // The first output pixel (of `output` pixels for `picture` picture pixels)
 // whose nearest picture pixel is `picture_pixel` or beyond.
 constexpr int output_start(int picture_pixel, int output, int picture)
@@ -36,40 +30,20 @@ constexpr int output_start(int picture_pixel, int output, int picture)
     return (picture_pixel * output + picture - 1) / picture;
 }
 
-// Writes pixels of one 0xRRGGBB value in the surface's own format.
-class SurfaceWriter
+// The surface's value of each colour of a picture row, looked up once per
+// colour change along the row (a CGA row has few).
+void convert_row(const SDL_PixelFormat& format, const Rgb* pixels, int count, std::uint32_t* out)
 {
-  public:
-    explicit SurfaceWriter(SDL_Surface& surface) : surface_(surface) {}
-
-    void put(int x, int y, std::uint32_t value)
-    {
-        if (value != last_value_) {
-            last_value_ = value;
-            mapped_ = SDL_MapRGB(surface_.format, static_cast<Uint8>(value >> 16),
-                                 static_cast<Uint8>(value >> 8), static_cast<Uint8>(value));
+    Rgb last{};
+    std::uint32_t mapped = SDL_MapRGB(&format, 0, 0, 0);
+    for (int i = 0; i < count; ++i) {
+        if (!(pixels[i] == last)) {
+            last = pixels[i];
+            mapped = SDL_MapRGB(&format, last.red, last.green, last.blue);
         }
-        auto* row = static_cast<Uint8*>(surface_.pixels) + y * surface_.pitch;
-        switch (surface_.format->BytesPerPixel) {
-            case 4:
-                reinterpret_cast<Uint32*>(row)[x] = mapped_;
-                break;
-            case 2:
-                reinterpret_cast<Uint16*>(row)[x] = static_cast<Uint16>(mapped_);
-                break;
-            default: {
-                SDL_Rect dot{x, y, 1, 1};
-                SDL_FillRect(&surface_, &dot, mapped_);
-                break;
-            }
-        }
+        out[i] = mapped;
     }
-
-  private:
-    SDL_Surface& surface_;
-    std::uint32_t last_value_ = 0xFFFFFFFFU;
-    Uint32 mapped_ = 0;
-};
+}
 
 }  // namespace
 
@@ -102,49 +76,6 @@ SdlWindow::~SdlWindow()
     }
 }
 
-SdlWindow::Area SdlWindow::take(const Picture& picture)
-{
-    const bool same_shape = picture.width == shown_.width && picture.height == shown_.height;
-    const int width = picture.width;
-    int first_row = picture.height;
-    int end_row = 0;
-    int first_column = width;
-    int end_column = 0;
-    for (int row = 0; row < picture.height; ++row) {
-        const Rgb* in = &picture.pixels[static_cast<std::size_t>(row * width)];
-        Rgb* out = &shown_.pixels[static_cast<std::size_t>(row * width)];
-        int left = 0;
-        int right = width;
-        if (same_shape) {
-            if (std::memcmp(in, out, sizeof(Rgb) * static_cast<std::size_t>(width)) == 0) {
-                continue;
-            }
-            left = static_cast<int>(std::mismatch(in, in + width, out).first - in);
-            right = width - static_cast<int>(std::mismatch(std::reverse_iterator(in + width),
-                                                           std::reverse_iterator(in),
-                                                           std::reverse_iterator(out + width))
-                                                 .first -
-                                             std::reverse_iterator(in + width));
-        }
-        std::copy(in, in + width, out);
-        first_row = std::min(first_row, row);
-        end_row = row + 1;
-        first_column = std::min(first_column, left);
-        end_column = std::max(end_column, right);
-    }
-    shown_.width = picture.width;
-    shown_.height = picture.height;
-    if (first_row >= end_row) {
-        return Area{};
-    }
-    // Each dot row fills two or three rows of the 640x480 picture; a mode
-    // with 320 dots across doubles every dot.
-    return Area{first_column * kWindowPictureWidth / width,
-                output_start(first_row, kWindowPictureHeight, picture.height),
-                end_column * kWindowPictureWidth / width,
-                output_start(end_row, kWindowPictureHeight, picture.height)};
-}
-
 void SdlWindow::send(Area area)
 {
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
@@ -153,6 +84,20 @@ void SdlWindow::send(Area area)
     }
     const SDL_Rect target = draw(*surface, area);
     SDL_UpdateWindowSurfaceRects(window_, &target, 1);
+}
+
+void SdlWindow::update_column_map(int place_width, int picture_width)
+{
+    if (place_width == column_map_place_width_ && picture_width == column_map_picture_width_) {
+        return;
+    }
+    column_map_.resize(static_cast<std::size_t>(place_width));
+    for (int x = 0; x < place_width; ++x) {
+        const int column = x * kWindowPictureWidth / place_width;
+        column_map_[static_cast<std::size_t>(x)] = column * picture_width / kWindowPictureWidth;
+    }
+    column_map_place_width_ = place_width;
+    column_map_picture_width_ = picture_width;
 }
 
 SDL_Rect SdlWindow::draw(SDL_Surface& surface, Area area)
@@ -164,18 +109,48 @@ SDL_Rect SdlWindow::draw(SDL_Surface& surface, Area area)
                               output_start(area.left, place.width, kWindowPictureWidth),
                           output_start(area.bottom, place.height, kWindowPictureHeight) -
                               output_start(area.top, place.height, kWindowPictureHeight)};
+    if (picture_ == nullptr || target.w <= 0 || target.h <= 0) {
+        return target;
+    }
     if (SDL_MUSTLOCK(&surface) && SDL_LockSurface(&surface) != 0) {
         return target;
     }
-    SurfaceWriter writer(surface);
-    const int width = std::max(shown_.width, 1);
-    const int height = std::max(shown_.height, 1);
+    const Picture& picture = *picture_;
+    update_column_map(place.width, picture.width);
+    const int bytes_per_pixel = surface.format->BytesPerPixel;
+    const auto row_start = [&](int y) {
+        return static_cast<Uint8*>(surface.pixels) + y * surface.pitch + target.x * bytes_per_pixel;
+    };
+    const std::size_t row_bytes = static_cast<std::size_t>(target.w * bytes_per_pixel);
+    int converted = -1;
     for (int y = target.y; y < target.y + target.h; ++y) {
         const int row = display_row_for_picture_row(
-            (y - place.y) * kWindowPictureHeight / place.height, height);
-        for (int x = target.x; x < target.x + target.w; ++x) {
-            const int column = (x - place.x) * kWindowPictureWidth / place.width;
-            writer.put(x, y, rgb_value(shown_.at(column * width / kWindowPictureWidth, row)));
+            (y - place.y) * kWindowPictureHeight / place.height, picture.height);
+        if (row == converted && y > target.y) {
+            // The window row repeats the one above it.
+            std::memcpy(row_start(y), row_start(y - 1), row_bytes);
+            continue;
+        }
+        convert_row(*surface.format, &picture.pixels[static_cast<std::size_t>(row * picture.width)],
+                    picture.width, converted_row_.data());
+        converted = row;
+        const int* columns = column_map_.data() + (target.x - place.x);
+        Uint8* out = row_start(y);
+        for (int i = 0; i < target.w; ++i) {
+            const std::uint32_t value = converted_row_[static_cast<std::size_t>(columns[i])];
+            switch (bytes_per_pixel) {
+                case 4:
+                    reinterpret_cast<Uint32*>(out)[i] = value;
+                    break;
+                case 2:
+                    reinterpret_cast<Uint16*>(out)[i] = static_cast<Uint16>(value);
+                    break;
+                default: {
+                    SDL_Rect dot{target.x + i, y, 1, 1};
+                    SDL_FillRect(&surface, &dot, value);
+                    break;
+                }
+            }
         }
     }
     if (SDL_MUSTLOCK(&surface)) {
@@ -184,9 +159,18 @@ SDL_Rect SdlWindow::draw(SDL_Surface& surface, Area area)
     return target;
 }
 
-void SdlWindow::show(const Picture& picture)
+void SdlWindow::show(const Picture& picture, PictureArea changed)
 {
-    send(take(picture));
+    picture_ = &picture;
+    if (changed.empty() || picture.width <= 0 || picture.height <= 0) {
+        return;
+    }
+    // Each dot row fills two or three rows of the 640x480 picture; a mode
+    // with 320 dots across doubles every dot.
+    send(Area{changed.left * kWindowPictureWidth / picture.width,
+              output_start(changed.top, kWindowPictureHeight, picture.height),
+              changed.right * kWindowPictureWidth / picture.width,
+              output_start(changed.bottom, kWindowPictureHeight, picture.height)});
 }
 
 void SdlWindow::show_again()

@@ -4,7 +4,10 @@
 //
 // The window is drawn through its own surface, and only the part of the
 // picture that changed is drawn and sent to the display: a blinking cursor
-// costs one character cell, not the whole window.
+// costs one character cell, not the whole window. Drawing goes by rows: a
+// picture row is converted to the surface's pixel format once, spread
+// across through a column map made once per window size, and copied to
+// the window rows that repeat it.
 #pragma once
 
 #include <SDL_rect.h>
@@ -15,6 +18,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/render.h"
 #include "platform/sdl_geometry.h"
@@ -38,8 +42,9 @@ class SdlWindow
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
 
-    // Shows a picture of the renderer, sending only what changed.
-    void show(const Picture& picture);
+    // Shows a picture of the renderer, of which `changed` (in picture
+    // pixels) is new; the picture must stay alive while it is shown.
+    void show(const Picture& picture, PictureArea changed);
     // Draws the whole window again (after it was resized or uncovered).
     void show_again();
     void toggle_fullscreen();
@@ -56,19 +61,23 @@ class SdlWindow
     };
 
     SdlWindow() = default;
-    // Takes the picture as the one shown; gives the area of the 640x480
-    // picture that changed.
-    Area take(const Picture& picture);
     // Draws an area of the 640x480 picture into the window and sends it.
     void send(Area area);
     // Draws an area of the 640x480 picture into the window's surface; gives
     // where it went.
     SDL_Rect draw(SDL_Surface& surface, Area area);
+    // The picture column under each window column of the picture's place.
+    void update_column_map(int place_width, int picture_width);
 
     SDL_Window* window_ = nullptr;
     // The picture shown: each of its dot rows fills two or three rows of
     // the 640x480 picture, and a mode with 320 dots across doubles each dot.
-    Picture shown_;
+    const Picture* picture_ = nullptr;
+    std::vector<int> column_map_;
+    int column_map_place_width_ = 0;
+    int column_map_picture_width_ = 0;
+    // One picture row in the surface's pixel format.
+    std::array<std::uint32_t, kMaxPictureWidth> converted_row_{};
 };
 
 }  // namespace verimont::platform

@@ -26,7 +26,7 @@
 #include "runtime/variables.h"
 #include "screen/key_source.h"
 
-namespace verimont::app::test {
+namespace verimont::app::explanation_test {
 
 // The six sections: question count, answer-key frame and where the timed
 // test keeps their responses in RESPAR (1-based).
@@ -221,4 +221,4 @@ class ExplanationTest : public frames::FrameTest
     Script script{rt()};
 };
 
-}  // namespace verimont::app::test
+}  // namespace verimont::app::explanation_test

@@ -7,7 +7,7 @@
 
 #include "app/explanation_fixture.h"
 
-namespace verimont::app::test {
+namespace verimont::app::explanation_test {
 namespace {
 
 using ReviewTest = ExplanationTest;
@@ -342,4 +342,4 @@ TEST_F(ReviewTest, PracticeModeShowsOnlyTheCorrectChoiceAndNoResponseLine)
 }
 
 }  // namespace
-}  // namespace verimont::app::test
+}  // namespace verimont::app::explanation_test
