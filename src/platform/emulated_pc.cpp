@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "platform/render.h"
-#include "platform/screen_dump.h"
+#include "platform/screen_text.h"
 #include "platform/video_bios.h"
 
 namespace verimont::platform {
@@ -51,12 +51,8 @@ void append_escaped(std::array<char, kEventBytes>& line, std::size_t& used, unsi
 
 }  // namespace
 
-EmulatedPc::EmulatedPc(Host& host, Clock& clock, PcOptions options)
-    : host_(host),
-      clock_(clock),
-      options_(std::move(options)),
-      printer_(options_.printer),
-      files_(options_.drives, printer_)
+EmulatedPc::EmulatedPc(Host& host, Clock& clock, HostFiles& files, StandardOutput standard_output)
+    : host_(host), clock_(clock), files_(files), standard_output_(standard_output)
 {
     platform::set_video_mode(display_, 3);
 }
@@ -281,12 +277,12 @@ void EmulatedPc::print_screen()
         observer_->event("print-screen");
     }
     if (mode_kind(display_.mode) == ModeKind::text) {
-        printer_.print_text_page(screen_text(display_) + '\f');
+        files_.print_text_page(screen_text(display_) + '\f');
         return;
     }
     const auto picture = std::make_unique<Picture>();
     render(display_, *picture);
-    printer_.print_picture(*picture);
+    files_.print_picture(*picture);
 }
 
 // --- Standard output and program end ---
@@ -345,7 +341,7 @@ void EmulatedPc::write_standard_output(const char* text, int length)
     }
     const std::string_view bytes(text, static_cast<std::size_t>(length));
     emit_standard_output(bytes);
-    if (options_.standard_output == StandardOutput::redirected) {
+    if (standard_output_ == StandardOutput::redirected) {
         write_redirected(bytes);
         return;
     }

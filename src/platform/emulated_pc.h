@@ -6,9 +6,9 @@
 // points where the program waits (key reads, keystroke checks, clock
 // queries, busy loops) a changed display is handed to Host::present, which
 // shows it through the renderer (render.h). Keys come from the host's
-// keyboard or from a ConsoleSource; time from a Clock; files from host
-// folders through a DriveMap; printed output goes to a Printer. An Observer
-// sees every key read, mode set and event, for traces.
+// keyboard or from a ConsoleSource; time from a Clock; files and the
+// printer from HostFiles. An Observer sees every key read, mode set and
+// event, for traces. Nothing here touches the host system itself.
 #pragma once
 
 #include <chrono>
@@ -16,11 +16,8 @@
 #include <string_view>
 
 #include "platform/display.h"
-#include "platform/dos_files.h"
-#include "platform/drives.h"
 #include "platform/host.h"
 #include "platform/pc.h"
-#include "platform/printer.h"
 
 namespace verimont::platform {
 
@@ -34,19 +31,13 @@ enum class StandardOutput
     redirected  // handed to Host::write_standard_output, LF as CR LF
 };
 
-struct PcOptions
-{
-    DriveMap drives{"."};
-    PrinterTarget printer;
-    StandardOutput standard_output = StandardOutput::redirected;
-};
-
 class EmulatedPc final : public Pc
 {
   public:
-    // Starts in text mode 3 with a blank screen. `host` and `clock` must
-    // outlive the PC.
-    EmulatedPc(Host& host, Clock& clock, PcOptions options);
+    // Starts in text mode 3 with a blank screen. `host`, `clock` and
+    // `files` must outlive the PC.
+    EmulatedPc(Host& host, Clock& clock, HostFiles& files,
+               StandardOutput standard_output = StandardOutput::redirected);
     EmulatedPc(const EmulatedPc&) = delete;
     EmulatedPc& operator=(const EmulatedPc&) = delete;
 
@@ -107,9 +98,8 @@ class EmulatedPc final : public Pc
     Clock& clock_;
     ConsoleSource* console_ = nullptr;
     Observer* observer_ = nullptr;
-    PcOptions options_;
-    Printer printer_;
-    DosFiles files_;
+    HostFiles& files_;
+    StandardOutput standard_output_;
     Display display_;
     bool display_changed_ = true;
     bool awaiting_extended_code_ = false;

@@ -11,6 +11,8 @@
 //   Clock          the local date and time (real or virtual)
 //   ConsoleSource  standard input when it is redirected or scripted
 //   Observer       sees every key read, mode set and event (traces)
+//   HostFiles      the files behind the DOS file services and the printer
+//                  behind print screen (folder_files.h: host folders)
 //
 // Nothing here depends on a windowing or audio library.
 #pragma once
@@ -25,6 +27,7 @@
 namespace verimont::platform {
 
 struct Display;  // display.h: display memory and video state
+struct Picture;  // render.h: the display rendered
 
 struct DateTime
 {
@@ -120,6 +123,27 @@ class Observer
     // for every other byte below 32 or above 126; a text longer than about
     // a thousand bytes comes as several "stdout" events.
     virtual void event(std::string_view line) = 0;
+};
+
+// The files of the DOS file services (by DOS name, with DOS's handles; the
+// printer device "PRN" among them) and the printer that print screen uses.
+// The results are the DOS services' (pc.h).
+class HostFiles
+{
+  public:
+    virtual ~HostFiles() = default;
+
+    virtual FileHandle open(const char* dos_name) = 0;
+    virtual FileHandle create(const char* dos_name) = 0;
+    virtual int read(FileHandle handle, std::uint8_t* buffer, int count) = 0;
+    virtual int write(FileHandle handle, const std::uint8_t* bytes, int count) = 0;
+    virtual std::int32_t seek(FileHandle handle, std::int32_t offset, SeekOrigin origin) = 0;
+    virtual void close(FileHandle handle) = 0;
+
+    // A printed text screen, as one job of its own.
+    virtual void print_text_page(std::string_view text) = 0;
+    // A printed graphics screen.
+    virtual void print_picture(const Picture& picture) = 0;
 };
 
 }  // namespace verimont::platform

@@ -14,14 +14,9 @@
 #include <string>
 
 #include "platform/display.h"
+#include "platform/screen_text.h"
 
 namespace verimont::platform {
-
-std::string screen_text(const Display& display);
-std::string screen_attributes(const Display& display);
-
-// Appends the UTF-8 form of a code page 437 byte (byte 0 as a blank).
-void append_cp437(std::string& text, std::uint8_t code);
 
 // Writes the three files; false when one could not be written.
 bool write_screen_dump(const Display& display, const std::filesystem::path& prefix);

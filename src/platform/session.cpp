@@ -15,18 +15,13 @@ void note(const std::string& text)
     std::fprintf(stderr, "verimont: %s\n", text.c_str());
 }
 
-PcOptions pc_options(const Options& options)
+DriveMap drive_map(const Options& options)
 {
-    PcOptions pc;
-    pc.drives = DriveMap(options.data_folder);
+    DriveMap drives(options.data_folder);
     for (char letter = 'A'; letter <= 'Z'; ++letter) {
-        pc.drives.map(letter, drive_folder(options, letter));
+        drives.map(letter, drive_folder(options, letter));
     }
-    pc.printer = options.printer ? PrinterTarget{PrinterKind::file, *options.printer}
-                                 : default_printer(options.data_folder);
-    pc.standard_output =
-        standard_output_is_terminal() ? StandardOutput::screen : StandardOutput::redirected;
-    return pc;
+    return drives;
 }
 
 }  // namespace
@@ -56,8 +51,12 @@ std::unique_ptr<Session> Session::open(const Options& options, std::string& erro
     if (!error.empty()) {
         return nullptr;
     }
-    session->pc_ =
-        std::make_unique<EmulatedPc>(*session->host_, *session->clock_, pc_options(options));
+    session->files_ = std::make_unique<FolderFiles>(
+        drive_map(options), options.printer ? PrinterTarget{PrinterKind::file, *options.printer}
+                                            : default_printer(options.data_folder));
+    session->pc_ = std::make_unique<EmulatedPc>(
+        *session->host_, *session->clock_, *session->files_,
+        standard_output_is_terminal() ? StandardOutput::screen : StandardOutput::redirected);
     if (options.trace_folder) {
         session->trace_ = std::make_unique<Trace>(*options.trace_folder, session->pc_->display());
         error = session->trace_->error();

@@ -14,6 +14,7 @@
 #include "platform/clocks.h"
 #include "platform/command_line.h"
 #include "platform/emulated_pc.h"
+#include "platform/folder_files.h"
 #include "platform/host.h"
 #include "platform/key_script.h"
 #include "platform/trace.h"
@@ -55,6 +56,7 @@ class Session
     std::unique_ptr<Clock> clock_;
     std::unique_ptr<Host> host_;
     bool keyboard_ = false;  // keys come from the front-end (a window, a terminal)
+    std::unique_ptr<FolderFiles> files_;
     std::unique_ptr<EmulatedPc> pc_;
     std::unique_ptr<Trace> trace_;
     std::unique_ptr<ConsoleSource> console_;

@@ -20,6 +20,7 @@
 #include "platform/clocks.h"
 #include "platform/drives.h"
 #include "platform/emulated_pc.h"
+#include "platform/folder_files.h"
 #include "platform/headless_host.h"
 #include "support/machine.h"
 
@@ -134,18 +135,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     write(drive / "sub" / "inside", "inside sub");
     make_entries(sandbox, parts[0]);
 
-    platform::PcOptions options;
-    options.drives = platform::DriveMap(drive);
-    options.printer = {platform::PrinterKind::file, drive / "PRINTER.TXT"};
-    options.standard_output = platform::StandardOutput::redirected;
+    platform::FolderFiles files(platform::DriveMap(drive),
+                                {platform::PrinterKind::file, drive / "PRINTER.TXT"});
     platform::HeadlessHost host;
     platform::VirtualClock clock;
-    platform::EmulatedPc pc(host, clock, options);
+    platform::EmulatedPc pc(host, clock, files);
 
     std::vector<std::string> names = fuzz::lines_of(parts[1]);
     names.resize(std::min(names.size(), kMaxNames));
     for (const std::string& name : names) {
-        const platform::DosTarget target = platform::resolve_dos_name(options.drives, name.c_str());
+        const platform::DosTarget target = platform::resolve_dos_name(files.drives(), name.c_str());
         if (target.kind == platform::DosTargetKind::file) {
             fuzz::check(target.folder == drive, "a name resolves in its drive's folder");
             fuzz::check(target.path.parent_path() == drive, "a name is one entry of the folder");

@@ -10,6 +10,7 @@
 
 #include "platform/clocks.h"
 #include "platform/emulated_pc.h"
+#include "platform/folder_files.h"
 #include "platform/headless_host.h"
 #include "platform/key_script.h"
 
@@ -68,15 +69,6 @@ class QueuedConsole : public platform::ConsoleSource
     std::deque<platform::KeyScriptItem> items_;
 };
 
-platform::PcOptions options_for(const std::filesystem::path& folder)
-{
-    platform::PcOptions options;
-    options.drives = platform::DriveMap(folder);
-    options.printer = {platform::PrinterKind::file, folder / "PRINTER.TXT"};
-    options.standard_output = platform::StandardOutput::redirected;
-    return options;
-}
-
 }  // namespace
 
 struct Machine::State
@@ -84,7 +76,8 @@ struct Machine::State
     State()
         : folder(make_temporary_folder()),
           console(clock),
-          pc(host, clock, options_for(folder)),
+          files(platform::DriveMap(folder), {platform::PrinterKind::file, folder / "PRINTER.TXT"}),
+          pc(host, clock, files),
           runtime(pc)
     {
         pc.set_console_source(&console);
@@ -101,6 +94,7 @@ struct Machine::State
     platform::VirtualClock clock;
     QueuedConsole console;
     EventRecorder recorder;
+    platform::FolderFiles files;
     platform::EmulatedPc pc;
     runtime::Runtime runtime;
 };

@@ -13,6 +13,7 @@
 #include "graphics/graphics.h"
 #include "platform/clocks.h"
 #include "platform/emulated_pc.h"
+#include "platform/folder_files.h"
 #include "platform/headless_host.h"
 #include "runner/statement_runner.h"
 #include "runtime/operands.h"
@@ -33,7 +34,9 @@ class Screen
 {
   public:
     Screen(const std::filesystem::path& folder, char terminator, char highlight)
-        : pc_(host_, clock_, options(folder)), rt_(pc_)
+        : files_(platform::DriveMap(folder), platform::PrinterTarget{}),
+          pc_(host_, clock_, files_),
+          rt_(pc_)
     {
         rt_.config.display_kind = 'C';
         rt_.config.highlight_char = highlight;
@@ -88,15 +91,9 @@ class Screen
     runtime::Runtime& rt() { return rt_; }
 
   private:
-    static platform::PcOptions options(const std::filesystem::path& folder)
-    {
-        platform::PcOptions options;
-        options.drives = platform::DriveMap(folder);
-        return options;
-    }
-
     platform::HeadlessHost host_;
     platform::VirtualClock clock_;
+    platform::FolderFiles files_;
     platform::EmulatedPc pc_;
     runtime::Runtime rt_;
 };
