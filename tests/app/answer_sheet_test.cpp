@@ -15,7 +15,7 @@
 #include "app/startup.h"
 #include "frames/frame_fixture.h"
 #include "graphics/graphics.h"
-#include "platform/cga_font.h"
+#include "platform/pc/cga_font.h"
 #include "runtime/numeric_commands.h"
 #include "runtime/operands.h"
 #include "runtime/string_commands.h"

@@ -17,11 +17,11 @@
 #include <vector>
 
 #include "fuzz_support.h"
-#include "platform/clocks.h"
-#include "platform/drives.h"
-#include "platform/emulated_pc.h"
-#include "platform/folder_files.h"
-#include "platform/headless_host.h"
+#include "platform/host/clocks.h"
+#include "platform/host/drives.h"
+#include "platform/host/folder_files.h"
+#include "platform/host/headless_host.h"
+#include "platform/pc/emulated_pc.h"
 #include "support/machine.h"
 
 namespace {

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "fuzz_support.h"
-#include "platform/clocks.h"
-#include "platform/headless_host.h"
-#include "platform/key_script.h"
-#include "platform/key_script_source.h"
+#include "platform/host/clocks.h"
+#include "platform/host/headless_host.h"
+#include "platform/host/key_script.h"
+#include "platform/host/key_script_source.h"
 
 namespace {
 

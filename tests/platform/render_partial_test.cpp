@@ -5,8 +5,8 @@
 #include <memory>
 #include <random>
 
-#include "platform/render.h"
-#include "platform/video_bios.h"
+#include "platform/pc/render.h"
+#include "platform/pc/video_bios.h"
 
 namespace verimont::platform {
 namespace {

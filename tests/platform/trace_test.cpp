@@ -1,13 +1,13 @@
-#include "platform/trace.h"
+#include "platform/host/trace.h"
 
 #include <gtest/gtest.h>
 
 #include "pc_fixture.h"
-#include "platform/clocks.h"
-#include "platform/console_sources.h"
-#include "platform/emulated_pc.h"
-#include "platform/folder_files.h"
-#include "platform/headless_host.h"
+#include "platform/host/clocks.h"
+#include "platform/host/console_sources.h"
+#include "platform/host/folder_files.h"
+#include "platform/host/headless_host.h"
+#include "platform/pc/emulated_pc.h"
 
 namespace verimont::platform {
 namespace {

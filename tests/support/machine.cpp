@@ -8,11 +8,11 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "platform/clocks.h"
-#include "platform/emulated_pc.h"
-#include "platform/folder_files.h"
-#include "platform/headless_host.h"
-#include "platform/key_script.h"
+#include "platform/host/clocks.h"
+#include "platform/host/folder_files.h"
+#include "platform/host/headless_host.h"
+#include "platform/host/key_script.h"
+#include "platform/pc/emulated_pc.h"
 
 namespace verimont::testing {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/term_cells.h"
+#include "platform/term/term_cells.h"
 
 #include <gtest/gtest.h>
 

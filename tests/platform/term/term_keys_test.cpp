@@ -1,4 +1,4 @@
-#include "platform/term_keys.h"
+#include "platform/term/term_keys.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "platform/term_screen.h"
+#include "platform/term/term_screen.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/video_bios.h"
+#include "platform/pc/video_bios.h"
 
 namespace verimont::platform {
 namespace {
