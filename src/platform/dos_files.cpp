@@ -82,9 +82,9 @@ FileHandle DosFiles::create(const char* dos_name)
     }
     // A link is never followed (not even a dangling one, which would create
     // its target), and only a regular file is written.
-    const int descriptor = ::open(target.path.c_str(),
-                                  O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK,
-                                  0644);
+    const int descriptor =
+        ::open(target.path.c_str(),
+               O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
     return take_regular_file(descriptor);
 }
 

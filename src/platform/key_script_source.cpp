@@ -8,7 +8,10 @@ namespace verimont::platform {
 
 KeyScriptSource::KeyScriptSource(KeyScript script, Clock& clock, Host& host,
                                  TakeSnapshot take_snapshot)
-    : script_(std::move(script)), clock_(clock), host_(host), take_snapshot_(std::move(take_snapshot))
+    : script_(std::move(script)),
+      clock_(clock),
+      host_(host),
+      take_snapshot_(std::move(take_snapshot))
 {
 }
 

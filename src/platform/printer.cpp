@@ -110,7 +110,8 @@ void Printer::report_lost_output()
         std::fprintf(stderr, "verimont: %s: cannot be written; printed output is lost\n",
                      target_.file.c_str());
     } else {
-        std::fprintf(stderr, "verimont: the system printer cannot be reached; printed output is lost\n");
+        std::fprintf(stderr,
+                     "verimont: the system printer cannot be reached; printed output is lost\n");
     }
 }
 
