@@ -1,5 +1,6 @@
 #include "support/machine.h"
 
+#include <algorithm>
 #include <chrono>
 #include <deque>
 #include <fstream>
@@ -12,6 +13,7 @@
 #include "platform/host/folder_files.h"
 #include "platform/host/headless_host.h"
 #include "platform/host/key_script.h"
+#include "platform/pc/cga_font.h"
 #include "platform/pc/emulated_pc.h"
 
 namespace verimont::testing {
@@ -209,6 +211,31 @@ std::string Machine::row_text(int row)
         text += static_cast<char>(char_at(row, column));
     }
     return text;
+}
+
+std::string Machine::graphics_cells(int row, int column, int length)
+{
+    std::string shown;
+    for (int cell = column; cell < column + length; ++cell) {
+        std::uint8_t rows[8] = {};
+        for (int line = 0; line < 8; ++line) {
+            for (int d = 0; d < 8; ++d) {
+                const bool set = state_->pc.read_dot(8 * row + line, 8 * cell + d) != 0;
+                rows[line] = static_cast<std::uint8_t>(rows[line] | (set ? 0x80 >> d : 0));
+            }
+        }
+        char found = '?';
+        // The printable characters first, so that a blank reads as ' '.
+        for (int k = 0; k < 256 && found == '?'; ++k) {
+            const int code = (k + ' ') % 256;
+            const auto glyph = platform::graphics_glyph(static_cast<std::uint8_t>(code));
+            if (std::equal(glyph.begin(), glyph.end(), rows)) {
+                found = static_cast<char>(code);
+            }
+        }
+        shown += found;
+    }
+    return shown;
 }
 
 int Machine::cursor_row() const

@@ -41,6 +41,21 @@ FileHandle DosFiles::take_slot(bool printer, int descriptor)
     return kNoFile;
 }
 
+FileHandle DosFiles::take_regular_file(int descriptor)
+{
+    if (descriptor < 0) {
+        return kNoFile;
+    }
+    struct stat status
+    {
+    };
+    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(descriptor);
+        return kNoFile;
+    }
+    return take_slot(false, descriptor);
+}
+
 FileHandle DosFiles::open(const char* dos_name)
 {
     const DosTarget target = resolve_dos_name(drives_, dos_name);
@@ -53,14 +68,7 @@ FileHandle DosFiles::open(const char* dos_name)
     if (descriptor < 0) {
         return kNoFile;
     }
-    struct stat status
-    {
-    };
-    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
-        ::close(descriptor);
-        return kNoFile;
-    }
-    return take_slot(false, descriptor);
+    return take_regular_file(descriptor);
 }
 
 FileHandle DosFiles::create(const char* dos_name)
@@ -77,17 +85,7 @@ FileHandle DosFiles::create(const char* dos_name)
     const int descriptor =
         ::open(target.path.c_str(),
                O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
-    if (descriptor < 0) {
-        return kNoFile;
-    }
-    struct stat status
-    {
-    };
-    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
-        ::close(descriptor);
-        return kNoFile;
-    }
-    return take_slot(false, descriptor);
+    return take_regular_file(descriptor);
 }
 
 int DosFiles::read(FileHandle handle, std::uint8_t* buffer, int count)

@@ -38,6 +38,9 @@ class DosFiles
 
     Slot* slot(FileHandle handle);
     FileHandle take_slot(bool printer, int descriptor);
+    // A slot for an open descriptor of a regular file; any other kind of
+    // file is closed and cannot be opened.
+    FileHandle take_regular_file(int descriptor);
 
     const DriveMap& drives_;
     Printer& printer_;
