@@ -112,6 +112,9 @@ void SdlHost::tone(int frequency_hz, std::chrono::microseconds duration)
     speaker_->queue_tone(frequency_hz, duration);
 }
 
+// The audio device opens at the first tone, never before the first frame:
+// its start can take a tenth of a second where there is no device, and
+// until a tone sounds no audio thread runs.
 void SdlHost::open_speaker()
 {
     if (speaker_) {
@@ -283,13 +286,7 @@ void SdlHost::show_if_due()
     if (options_.report_timing) {
         report_timing();
     }
-    // The audio device opens once the first frame is on the screen, so that
-    // its slow start (a missing device can take a tenth of a second) never
-    // holds the window back.
-    if (!frame_shown_) {
-        frame_shown_ = true;
-        open_speaker();
-    }
+    frame_shown_ = true;
     last_shown_at_ = now;
     if (display_changed_) {
         last_change_shown_at_ = now;
