@@ -42,6 +42,8 @@ add_library(verimont_web_objects OBJECT
   ${src}/main.cpp)
 target_include_directories(verimont_web_objects PRIVATE ${src} ${CMAKE_BINARY_DIR}/generated)
 target_compile_options(verimont_web_objects PRIVATE ${web_flags} -Os)
+# main.cpp's main runs under web/web_main.cpp's, which ends with its status.
+set_source_files_properties(${src}/main.cpp PROPERTIES COMPILE_DEFINITIONS main=verimont_program_main)
 
 set(web_link_options
   ${web_flags} -Os

@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libfreetype-dev fonts-pc libpng-dev libsdl2-dev
   xvfb xauth xdotool x11-apps netpbm python3-xlib
+  emscripten chromium
 )
 
 missing=()

@@ -51,8 +51,26 @@
     return;
   }
 
+  // The program on the sample data set, as scripts/run.sh starts it; or,
+  // with #run=STATEMENTS after the page's address, those statements (one a
+  // line, URL-encoded) through the statement runner, their standard output
+  // going to the browser's console line by line, as to a pipe.
   const dataFolder = '/sample';
   Module.arguments = [dataFolder + '/KW52'];
+  if (location.hash.startsWith('#run=')) {
+    const statements = decodeURIComponent(location.hash.slice('#run='.length));
+    Module.arguments.unshift('--run=/statements.run');
+    Module.preRun = (Module.preRun || []).concat(() => FS.writeFile('/statements.run', statements));
+    let line = [];
+    Module.stdout = (byte) => {
+      if (byte === null || byte === 10) {
+        if (line.length > 0 || byte === 10) console.log(UTF8ArrayToString(line, 0).replace(/\r$/, ''));
+        line = [];
+      } else {
+        line.push(byte & 0xff);
+      }
+    };
+  }
   const canvas = document.getElementById('screen');
   const context = canvas.getContext('2d', { alpha: false });
   const note = document.getElementById('note');
@@ -67,7 +85,8 @@
     const pixels = new Uint8ClampedArray(HEAPU8.buffer, address, canvas.width * canvas.height * 4);
     context.putImageData(new ImageData(pixels, canvas.width, canvas.height), 0, 0, 0, top,
                          canvas.width, bottom - top);
-    if (Module.verimontPaints++ === 0) Module.verimontFirstPaintAt = performance.now();
+    Module.verimontLastPaintAt = performance.now();
+    if (Module.verimontPaints++ === 0) Module.verimontFirstPaintAt = Module.verimontLastPaintAt;
   };
 
   Module.verimontSleepUntilKey = (milliseconds) =>
@@ -182,6 +201,11 @@
     document.getElementById('ended').textContent =
       'The program has ended (exit status ' + status + '). Reload the page to start again.';
   };
+  // exit() ends a resumed program by throwing its status into the page's
+  // event loop; that is the end, not an error.
+  window.addEventListener('unhandledrejection', (event) => {
+    if (event.reason instanceof ExitStatus) event.preventDefault();
+  });
   Module.onAbort = (what) => {
     running = false;
     document.getElementById('ended').textContent = 'The program stopped: ' + what;
