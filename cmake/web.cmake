@@ -45,9 +45,15 @@ target_compile_options(verimont_web_objects PRIVATE ${web_flags} -Os)
 # main.cpp's main runs under web/web_main.cpp's, which ends with its status.
 set_source_files_properties(${src}/main.cpp PROPERTIES COMPILE_DEFINITIONS main=verimont_program_main)
 
+# Asyncify instruments every function through which a wait might unwind.
+# The standard library, the graphics, the frame file and the renderer never
+# reach a wait, so they are left as they are: a third less code.
+set(asyncify_untouched "std::*" "verimont::graphics::*" "verimont::frames::*" "verimont::platform::render*")
+list(JOIN asyncify_untouched "','" asyncify_untouched)
 set(web_link_options
   ${web_flags} -Os
-  -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
+  -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 "-sASYNCIFY_REMOVE=['${asyncify_untouched}']"
+  -sMALLOC=emmalloc
   -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web,node
   -sMINIFY_HTML=0 -lnodefs.js
   --pre-js ${platform}/web/page.js --shell-file ${platform}/web/shell.html)

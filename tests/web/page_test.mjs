@@ -126,7 +126,7 @@ async function waitFor(what, expression, seconds) {
     if (value) return value;
     await sleep(50);
   }
-  fail(what);
+  fail(what + '\npage console: ' + consoleLines.map((line) => line.text).join(' | '));
 }
 const { targetId } = await send('Target.createTarget', { url: 'about:blank' });
 ({ sessionId } = await send('Target.attachToTarget', { targetId, flatten: true }));
@@ -247,8 +247,9 @@ if (status[0] !== 0) fail('F10 ended the program with exit status ' + status[0])
 console.log('F10: the program ended with exit status 0');
 
 // 5. Statements in the page: the keys as the PC's bytes, and the PAUSE.
+await send('Page.navigate', { url: 'about:blank' });
+await waitFor('the page did not close', 'typeof Module === "undefined"', 10);
 await send('Page.navigate', { url: page + '#run=' + encodeURIComponent(statements) });
-await send('Page.reload');
 await waitFor('the statements did not start', 'typeof Module === "object" && Module.verimontPaints > 0', 20);
 consoleLines.length = 0;
 for (const key of keys) await press(key);
