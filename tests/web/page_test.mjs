@@ -189,9 +189,11 @@ for (let i = 0; i < 300 && differing !== 0; ++i) {
   matchedAt = Date.now();
 }
 if (differing !== 0) fail(`the first screen differs from the native dump in ${differing} pixels`);
-const paintedAt = await evaluate('Module.verimontLastPaintAt');
+const [firstPaintAt, paintedAt] =
+  await evaluate('[Module.verimontFirstPaintAt, Module.verimontLastPaintAt]');
 console.log(`first screen equal to the native dump; painted ${paintedAt.toFixed(0)} ms after ` +
-            `navigation (seen by the test ${matchedAt - navigatedAt} ms after it)`);
+            `navigation (seen by the test ${matchedAt - navigatedAt} ms after it; the page's ` +
+            `first paint at ${firstPaintAt.toFixed(0)} ms)`);
 
 // 2. The picture's place: a whole multiple of 640x480, centred.
 const place = await evaluate(`(() => { const s = document.getElementById('screen').getBoundingClientRect();
@@ -226,16 +228,19 @@ function chromiumTicks() {
   for (const pid of ours) ticks += children.get(pid)?.ticks ?? 0;
   return ticks;
 }
-const taskDuration = async () =>
-  (await send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;
+const metrics = async () => Object.fromEntries(
+  (await send('Performance.getMetrics')).metrics.map((m) => [m.name, m.value]));
 const clockTicks = +execFileSync('getconf', ['CLK_TCK']).toString();
 const measureSeconds = 5;
-const tasksBefore = await taskDuration();
+const metricsBefore = await metrics();
 const ticksBefore = chromiumTicks();
 await sleep(measureSeconds * 1000);
-const mainThread = (await taskDuration() - tasksBefore) / measureSeconds * 100;
+const metricsAfter = await metrics();
+const share = (name) => (metricsAfter[name] - metricsBefore[name]) / measureSeconds * 100;
+const mainThread = share('TaskDuration');
 const allProcesses = (chromiumTicks() - ticksBefore) / clockTicks / measureSeconds * 100;
 console.log(`waiting for a key: page main thread ${mainThread.toFixed(2)} % of a core, ` +
+            `(${share('ScriptDuration').toFixed(2)} % in scripts), ` +
             `all Chromium processes ${allProcesses.toFixed(2)} %`);
 if (mainThread > 10) fail('the page works while it waits for a key');
 
