@@ -74,7 +74,7 @@
   const canvas = document.getElementById('screen');
   const context = canvas.getContext('2d', { alpha: false });
   const note = document.getElementById('note');
-  let running = true;
+  let running = false;  // from the start of the program to its end
   let wake = null;
   let audio = null;
   let nextToneAt = 0;
@@ -149,7 +149,7 @@
       toggleFullscreen();
       return;
     }
-    if (!running || !Module._verimont_key_down) return;
+    if (!running) return;
     stringToUTF8(event.key, Module._verimont_key_name_buffer(), 32);
     if (Module._verimont_key_down(event.shiftKey, event.ctrlKey, event.altKey)) {
       event.preventDefault();
@@ -191,6 +191,7 @@
   });
 
   Module.onRuntimeInitialized = () => {
+    running = true;
     filesAtStart = new Map(dataFiles().map((name) => [name, fileState(name)]));
     layout();
     window.addEventListener('resize', layout);

@@ -3,7 +3,6 @@
 #include <emscripten.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -128,11 +127,15 @@ void WebHost::wait(std::int64_t milliseconds)
     show_if_due();
 }
 
+bool WebHost::cursor_can_show() const
+{
+    return mode_kind(display_->mode) == ModeKind::text && !cursor_hidden(*display_);
+}
+
 BlinkPhase WebHost::visible_phase(std::int64_t now) const
 {
     BlinkPhase phase = blink_phase_at(now - opened_at_);
-    phase.cursor_shown = phase.cursor_shown && mode_kind(display_->mode) == ModeKind::text &&
-                         !cursor_hidden(*display_);
+    phase.cursor_shown = phase.cursor_shown && cursor_can_show();
     phase.blinking_text_shown = phase.blinking_text_shown || !has_blinking_text_;
     return phase;
 }
@@ -146,13 +149,11 @@ std::int64_t WebHost::milliseconds_until_due(std::int64_t now) const
     if (display_changed_) {
         due = std::max<std::int64_t>(0, last_shown_at_ + kFrameMilliseconds - now);
     }
-    const bool cursor_blinks =
-        mode_kind(display_->mode) == ModeKind::text && !cursor_hidden(*display_);
-    if (cursor_blinks || has_blinking_text_) {
+    if (cursor_can_show() || has_blinking_text_) {
         const std::int64_t blink = opened_at_ + next_blink_change(now - opened_at_) - now;
         due = due < 0 ? blink : std::min(due, blink);
     }
-    return std::max<std::int64_t>(due, due < 0 ? -1 : 0);
+    return due;
 }
 
 void WebHost::show_if_due()

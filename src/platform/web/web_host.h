@@ -49,6 +49,8 @@ class WebHost final : public Host
   private:
     // Sleeps until a key event, or `milliseconds` (negative: no limit).
     void wait(std::int64_t milliseconds);
+    // The text cursor can show: a text mode, the cursor not hidden.
+    bool cursor_can_show() const;
     BlinkPhase visible_phase(std::int64_t now) const;
     // Milliseconds until a frame is due (the blink, a held change); -1: none.
     std::int64_t milliseconds_until_due(std::int64_t now) const;
