@@ -12,11 +12,11 @@
 
 set(VERIMONT_HOST_TOOLS "" CACHE PATH "A native build tree of this project (font table, sample data)")
 get_filename_component(host_tools "${VERIMONT_HOST_TOOLS}" ABSOLUTE BASE_DIR ${CMAKE_BINARY_DIR})
-set(font_table ${host_tools}/src/platform/cga_font_table.cpp)
+set(font_table ${host_tools}/src/platform/pc/cga_font_table.cpp)
 set(sample_data ${host_tools}/data/sample)
 if(NOT EXISTS ${font_table} OR NOT EXISTS ${sample_data}/KW52.FRM)
   message(FATAL_ERROR "VERIMONT_HOST_TOOLS must name a built native tree of this project "
-                      "(holding src/platform/cga_font_table.cpp and data/sample/KW52.FRM); "
+                      "(holding src/platform/pc/cga_font_table.cpp and data/sample/KW52.FRM); "
                       "scripts/web.sh builds one")
 endif()
 
@@ -25,16 +25,17 @@ set(platform ${src}/platform)
 file(GLOB web_core_sources CONFIGURE_DEPENDS
   ${src}/runtime/*.cpp ${src}/screen/*.cpp ${src}/frames/*.cpp ${src}/graphics/*.cpp
   ${src}/clock/*.cpp ${src}/app/*.cpp ${src}/runner/*.cpp)
-# The platform less what the browser replaces: the SDL window (its blink
-# timing and picture geometry are shared), libpng, the system printer,
-# sleeping, and the list of front-ends.
-file(GLOB web_platform_sources CONFIGURE_DEPENDS ${platform}/*.cpp)
+# The emulated PC, and the host edge less what the browser replaces
+# (libpng, the system printer, sleeping, the table of front-ends); the
+# window's picture geometry is shared.
+file(GLOB web_platform_sources CONFIGURE_DEPENDS ${platform}/pc/*.cpp ${platform}/host/*.cpp)
 list(FILTER web_platform_sources EXCLUDE REGEX
-  "/(sdl_[^/]*|png_file|system_printer|host_sleep|front_ends)\\.cpp$")
-list(APPEND web_platform_sources ${platform}/sdl_blink.cpp ${platform}/sdl_geometry.cpp)
+  "/host/(png_file|system_printer|host_sleep|front_end_table)\\.cpp$")
+list(APPEND web_platform_sources ${platform}/sdl/sdl_geometry.cpp)
 file(GLOB web_front_end_sources CONFIGURE_DEPENDS ${platform}/web/*.cpp)
 
-configure_file(${platform}/version.h.in ${CMAKE_BINARY_DIR}/generated/platform/version.h @ONLY)
+configure_file(${platform}/host/version.h.in ${CMAKE_BINARY_DIR}/generated/platform/host/version.h
+               @ONLY)
 
 set(web_flags -fexceptions)
 add_library(verimont_web_objects OBJECT
@@ -68,10 +69,11 @@ function(verimont_web_page target folder)
     ${platform}/web/page.js ${platform}/web/shell.html ${sample_data}/KW52.FRM)
 endfunction()
 
-# The data set (less the printable booklet, which the program does not read):
-# for the server a package fetched into the in-memory file system as the
-# page starts, packed here so that its loader runs after page.js, which
-# tells it where the package lies; in the single file, inside the wasm.
+# The data set, less the printable booklet and its PDF, which the program
+# does not read: for the server a package fetched into the in-memory file
+# system as the page starts, packed here so that its loader runs after
+# page.js, which tells it where the package lies; in the single file, inside
+# the wasm.
 set(data_package ${CMAKE_BINARY_DIR}/server/verimont.data)
 set(data_loader ${CMAKE_BINARY_DIR}/data_loader.js)
 file(GLOB data_files CONFIGURE_DEPENDS ${sample_data}/*)
@@ -79,7 +81,7 @@ add_custom_command(
   OUTPUT ${data_package} ${data_loader}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/server
   COMMAND python3 ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py ${data_package}
-          --preload ${sample_data}@/sample --exclude "*booklet.html" --js-output=${data_loader}
+          --preload ${sample_data}@/sample --exclude "*booklet.*" --js-output=${data_loader}
   DEPENDS ${data_files}
   COMMENT "Packing the sample data set for the page"
   VERBATIM)
@@ -89,4 +91,4 @@ verimont_web_page(verimont_web_server server "SHELL:--pre-js ${data_loader}" -sF
   -sEXPORTED_RUNTIME_METHODS=addRunDependency,removeRunDependency,FS_createPath,FS_createDataFile)
 add_dependencies(verimont_web_server verimont_web_data)
 verimont_web_page(verimont_web_single single -sSINGLE_FILE=1
-                  "SHELL:--embed-file ${sample_data}@/sample" "SHELL:--exclude-file *booklet.html")
+                  "SHELL:--embed-file ${sample_data}@/sample" "SHELL:--exclude-file *booklet.*")

@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that the build and the tests need, when any is
-# missing. As root it runs apt-get; otherwise it prints the command to run.
+# missing, and any packages named as arguments (scripts/fuzz.sh asks for the
+# clang compiler and its libFuzzer). As root it runs apt-get; otherwise it
+# prints the command to run.
 set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  libfreetype-dev fonts-pc libpng-dev libsdl2-dev
-  xvfb xauth xdotool x11-apps netpbm python3-xlib
+  libfreetype-dev fonts-pc libpng-dev libsdl2-dev libncurses-dev
+  xvfb xauth xdotool x11-apps netpbm python3-xlib tmux
   emscripten chromium
+  "$@"
 )
 
 missing=()

@@ -17,10 +17,10 @@
 
 #include "app/script.h"
 #include "app/startup.h"
-#include "platform/command_line.h"
+#include "platform/host/command_line.h"
+#include "platform/host/session.h"
+#include "platform/host/whole_file.h"
 #include "platform/pc.h"
-#include "platform/session.h"
-#include "platform/whole_file.h"
 #include "runner/statement_runner.h"
 #include "runtime/runtime.h"
 

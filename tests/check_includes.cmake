@@ -8,7 +8,10 @@
 #   below it, in the order runtime, clock, frames, screen, graphics, app,
 #   runner. The one exception is the Runtime aggregate (runtime/runtime.h),
 #   which holds the plain records of every layer; those record headers
-#   include nothing of the project but platform/pc.h.
+#   include nothing of the project but platform/pc.h;
+# - the emulated PC (platform/pc/) is host-neutral: of the standard library
+#   it may also measure time (<chrono>), and of the project it includes only
+#   itself, platform/pc.h and the host edge platform/host/host.h.
 #
 # Usage: cmake -DSOURCE_DIR=<repository>/src -P check_includes.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -63,6 +66,24 @@ foreach(layer ${LAYERS})
         list(APPEND violations "${own}: ${line} (not a header of the project)")
       endif()
     endforeach()
+  endforeach()
+endforeach()
+
+file(GLOB pc_sources ${SOURCE_DIR}/platform/pc/*.h ${SOURCE_DIR}/platform/pc/*.cpp)
+foreach(source ${pc_sources})
+  file(RELATIVE_PATH own ${SOURCE_DIR} ${source})
+  file(STRINGS ${source} includes REGEX "^[ \t]*#[ \t]*include")
+  foreach(line ${includes})
+    if(line MATCHES "<([^>]+)>")
+      if(NOT CMAKE_MATCH_1 IN_LIST STANDARD_HEADERS AND NOT CMAKE_MATCH_1 STREQUAL "chrono")
+        list(APPEND violations "${own}: ${line} (the emulated PC reaches the host only through its edge)")
+      endif()
+    elseif(line MATCHES "\"([^\"]+)\"")
+      set(header ${CMAKE_MATCH_1})
+      if(NOT (header MATCHES "^platform/pc(\\.h|/)" OR header STREQUAL "platform/host/host.h"))
+        list(APPEND violations "${own}: ${line} (the emulated PC reaches the host only through its edge)")
+      endif()
+    endif()
   endforeach()
 endforeach()
 

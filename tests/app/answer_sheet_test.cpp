@@ -15,7 +15,6 @@
 #include "app/startup.h"
 #include "frames/frame_fixture.h"
 #include "graphics/graphics.h"
-#include "platform/cga_font.h"
 #include "runtime/numeric_commands.h"
 #include "runtime/operands.h"
 #include "runtime/string_commands.h"
@@ -180,31 +179,10 @@ class AnswerSheetTest : public ::testing::Test
         return marks;
     }
 
-    // The characters shown in text cells, read from their dots ('?' for a
-    // cell that is no character of the BIOS's glyphs, "\xDB" for a solid one).
+    // The characters shown in text cells, read from their dots.
     std::string cells(int row, int column, int length)
     {
-        std::string shown;
-        for (int cell = column; cell < column + length; ++cell) {
-            std::uint8_t rows[8] = {};
-            for (int line = 0; line < 8; ++line) {
-                for (int d = 0; d < 8; ++d) {
-                    rows[line] = static_cast<std::uint8_t>(
-                        rows[line] | (dot(8 * row + line, 8 * cell + d) ? 0x80 >> d : 0));
-                }
-            }
-            char found = '?';
-            // The printable characters first, so that a blank reads as ' '.
-            for (int k = 0; k < 256 && found == '?'; ++k) {
-                const int code = (k + ' ') % 256;
-                const auto glyph = platform::graphics_glyph(static_cast<std::uint8_t>(code));
-                if (std::equal(glyph.begin(), glyph.end(), rows)) {
-                    found = static_cast<char>(code);
-                }
-            }
-            shown += found;
-        }
-        return shown;
+        return machine.graphics_cells(row, column, length);
     }
 
     // The places whose number has the box around it (its corner dots).

@@ -20,13 +20,13 @@
 #include "app/declarations.h"
 #include "app/script.h"
 #include "frames/frame_fixture.h"
-#include "platform/display.h"
-#include "platform/emulated_pc.h"
+#include "platform/pc/display.h"
+#include "platform/pc/emulated_pc.h"
 #include "runtime/operands.h"
 #include "runtime/variables.h"
 #include "screen/key_source.h"
 
-namespace verimont::app::test {
+namespace verimont::app::explanation_test {
 
 // The six sections: question count, answer-key frame and where the timed
 // test keeps their responses in RESPAR (1-based).
@@ -37,7 +37,7 @@ struct Section
     int first_response;
 };
 
-inline constexpr Section kSections[7] = {
+inline constexpr Section kReviewSections[7] = {
     {0, 0, 0},     {38, 240, 31}, {38, 490, 137}, {30, 540, 1},
     {30, 590, 99}, {25, 690, 69}, {25, 780, 176},
 };
@@ -47,7 +47,7 @@ inline constexpr Section kSections[7] = {
 inline std::string key_of(int section)
 {
     std::string key;
-    for (int question = 1; question <= kSections[section].questions; ++question) {
+    for (int question = 1; question <= kReviewSections[section].questions; ++question) {
         key += "ABCDE"[(question - 1) % 5];
     }
     return key;
@@ -94,7 +94,7 @@ class ExplanationTest : public frames::FrameTest
             texts[n] = text;
         }
         for (int section = 1; section <= 6; ++section) {
-            texts[kSections[section].key_frame] = key_of(section);
+            texts[kReviewSections[section].key_frame] = key_of(section);
         }
         return texts;
     }
@@ -116,8 +116,8 @@ class ExplanationTest : public frames::FrameTest
     // count, key, section number, ITEM and JUMP 0, QUES21 0.
     void set_up_section(int section)
     {
-        set_number("MAXITM", kSections[section].questions);
-        set_number("KEYFRA", kSections[section].key_frame);
+        set_number("MAXITM", kReviewSections[section].questions);
+        set_number("KEYFRA", kReviewSections[section].key_frame);
         set_text("KEYSTR", key_of(section));
         set_number("SECT", section);
         set_number("ITEM", 0);
@@ -130,8 +130,8 @@ class ExplanationTest : public frames::FrameTest
     {
         std::string responses(200, ' ');
         for (int section = 1; section <= 6; ++section) {
-            responses.replace(kSections[section].first_response - 1, kSections[section].questions,
-                              key_of(section));
+            responses.replace(kReviewSections[section].first_response - 1,
+                              kReviewSections[section].questions, key_of(section));
         }
         set_text("RESPAR", responses);
         set_text("MODE", "T");
@@ -141,7 +141,7 @@ class ExplanationTest : public frames::FrameTest
     void respond(int section, int question, char letter)
     {
         std::string responses = string_of("RESPAR");
-        responses[kSections[section].first_response + question - 2] = letter;
+        responses[kReviewSections[section].first_response + question - 2] = letter;
         set_text("RESPAR", responses);
     }
 
@@ -221,4 +221,4 @@ class ExplanationTest : public frames::FrameTest
     Script script{rt()};
 };
 
-}  // namespace verimont::app::test
+}  // namespace verimont::app::explanation_test

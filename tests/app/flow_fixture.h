@@ -142,8 +142,13 @@ class ProgramRun
         return outcome;
     }
 
+    // What `length` text cells from (row, column) show, in text and
+    // graphics modes alike.
     std::string cells(int row, int column, int length)
     {
+        if (machine.pc().current_video_mode() >= 4) {
+            return machine.graphics_cells(row, column, length);
+        }
         return machine.row_text(row).substr(column, length);
     }
 

@@ -153,9 +153,11 @@ TEST(Practice, EnterAfterTheLastQuestionShowsTheAnswerListWithThePracticeHeading
         run.set_number("ITEM", c.questions);
         const std::string key = answer_key(section);
         // The last question right; the Analytical explanation asks for a
-        // wrong choice, which ENTER declines.
+        // wrong choice, which ENTER declines. A section number outside the
+        // list is explained as Section VI is, its question 38 as one with
+        // wrong-choice frames.
         std::string keys = key.substr(key.size() - 1) + kEnter;
-        if (section >= 5) {
+        if (c.sect >= 5) {
             keys += kEnter;
         }
         run.run_with_keys(keys + kEnter, [&] { run.script.IMMED(); });

@@ -15,7 +15,7 @@
 
 #include "app/explanation_fixture.h"
 
-namespace verimont::app::test {
+namespace verimont::app::explanation_test {
 namespace {
 
 class QuantitativeTest : public ExplanationTest
@@ -264,4 +264,4 @@ TEST_F(QuantitativeTest, MissingPictureIsReportedAndTheFigureGoesOn)
 }
 
 }  // namespace
-}  // namespace verimont::app::test
+}  // namespace verimont::app::explanation_test

@@ -7,7 +7,7 @@
 
 #include "app/explanation_fixture.h"
 
-namespace verimont::app::test {
+namespace verimont::app::explanation_test {
 namespace {
 
 using ReviewTest = ExplanationTest;
@@ -247,7 +247,7 @@ TEST_F(ReviewTest, ReviewWithEverythingRightShowsNothing)
     for (const Case& c : cases) {
         set_up_section(c.section);
         EXPECT_TRUE(ends_with_keys("", [&] { (script.*c.review)(); })) << c.section;
-        EXPECT_EQ(number_of("ITEM"), kSections[c.section].questions + 1);
+        EXPECT_EQ(number_of("ITEM"), kReviewSections[c.section].questions + 1);
     }
     for (const std::string& event : machine.events()) {
         EXPECT_NE(event, "mode 4");
@@ -342,4 +342,4 @@ TEST_F(ReviewTest, PracticeModeShowsOnlyTheCorrectChoiceAndNoResponseLine)
 }
 
 }  // namespace
-}  // namespace verimont::app::test
+}  // namespace verimont::app::explanation_test

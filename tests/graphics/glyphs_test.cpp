@@ -6,7 +6,7 @@
 
 #include "graphics/glyph_table.h"
 #include "graphics_test_support.h"
-#include "platform/cga_font.h"
+#include "platform/pc/cga_font.h"
 #include "screen_dots.h"
 
 namespace verimont::testing {

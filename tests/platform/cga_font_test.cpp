@@ -1,6 +1,6 @@
 // The generated glyph and code point tables, and the BIOS's glyphs of the
 // graphics modes.
-#include "platform/cga_font.h"
+#include "platform/pc/cga_font.h"
 
 #include <gtest/gtest.h>
 

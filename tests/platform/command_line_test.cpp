@@ -1,4 +1,4 @@
-#include "platform/command_line.h"
+#include "platform/host/command_line.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ErrorCase{{"--colour=red"}, "unknown option --colour=red"},
         ErrorCase{{"-x"}, "unknown option -x"},
-        ErrorCase{{"--video=tv"}, "--video takes auto, sdl or none"},
+        ErrorCase{{"--video=tv"}, "--video takes auto, sdl, term or none"},
         ErrorCase{{"--video"}, "--video needs a value"},
         ErrorCase{{"--keys"}, "--keys needs a value"}, ErrorCase{{"--keys="}, "missing"},
         ErrorCase{{"--help=yes"}, "--help takes no value"},
@@ -59,7 +59,7 @@ TEST(CommandLine, DefaultsWithoutWords)
     CommandLine line = parse({});
     ASSERT_EQ(line.error, "");
     const Options& options = line.options;
-    EXPECT_EQ(options.video, VideoChoice::automatic);
+    EXPECT_EQ(options.video, "auto");
     EXPECT_EQ(options.clock, ClockChoice::real);
     EXPECT_FALSE(options.key_script || options.printer || options.dump_prefix ||
                  options.trace_folder || options.run_file);
@@ -76,7 +76,7 @@ TEST(CommandLine, EveryOptionTakesItsValue)
                               "--run=demo.run", "--scale=3", "--fullscreen", "data/sample/KW52"});
     ASSERT_EQ(line.error, "");
     const Options& options = line.options;
-    EXPECT_EQ(options.video, VideoChoice::none);
+    EXPECT_EQ(options.video, "none");
     EXPECT_EQ(*options.key_script, "k.txt");
     EXPECT_EQ(options.clock, ClockChoice::simulated);
     EXPECT_EQ(options.clock_start.date.year, 1988);
@@ -144,7 +144,7 @@ TEST(CommandLine, LastOfARepeatedOptionCounts)
     CommandLine line = parse({"--clock=virtual", "--clock=real", "--video=none", "--video=auto"});
     ASSERT_EQ(line.error, "");
     EXPECT_EQ(line.options.clock, ClockChoice::real);
-    EXPECT_EQ(line.options.video, VideoChoice::automatic);
+    EXPECT_EQ(line.options.video, "auto");
 }
 
 TEST(CommandLine, HelpAndVersion)

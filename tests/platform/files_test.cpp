@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "pc_fixture.h"
-#include "platform/drives.h"
+#include "platform/host/drives.h"
 
 namespace verimont::platform {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/keyboard_buffer.h"
+#include "platform/pc/keyboard_buffer.h"
 
 #include <gtest/gtest.h>
 

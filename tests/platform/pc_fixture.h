@@ -10,10 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/clocks.h"
-#include "platform/console_sources.h"
-#include "platform/emulated_pc.h"
-#include "platform/headless_host.h"
+#include "platform/host/clocks.h"
+#include "platform/host/console_sources.h"
+#include "platform/host/folder_files.h"
+#include "platform/host/headless_host.h"
+#include "platform/pc/emulated_pc.h"
 
 namespace verimont::platform {
 
@@ -72,19 +73,11 @@ class Recorder : public Observer
 struct PcFixture
 {
     explicit PcFixture(StandardOutput output = StandardOutput::redirected)
-        : pc(host, clock, options(output))
+        : files(DriveMap(folder.path()), {PrinterKind::file, folder.path() / "PRINTER.TXT"}),
+          pc(host, clock, files, output)
     {
         pc.set_console_source(&console);
         pc.set_observer(&recorder);
-    }
-
-    PcOptions options(StandardOutput output) const
-    {
-        PcOptions result;
-        result.drives = DriveMap(folder.path());
-        result.printer = {PrinterKind::file, folder.path() / "PRINTER.TXT"};
-        result.standard_output = output;
-        return result;
     }
 
     void write_text(std::string_view text)
@@ -97,6 +90,7 @@ struct PcFixture
     VirtualClock clock;
     ByteQueueSource console;
     Recorder recorder;
+    FolderFiles files;
     EmulatedPc pc;
 };
 

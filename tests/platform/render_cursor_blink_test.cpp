@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/display.h"
-#include "platform/render.h"
-#include "platform/video_bios.h"
+#include "platform/pc/display.h"
+#include "platform/pc/render.h"
+#include "platform/pc/video_bios.h"
 
 namespace verimont::platform {
 namespace {

@@ -1,12 +1,12 @@
 // The renderer: display memory into pictures in the standard CGA colours.
-#include "platform/render.h"
+#include "platform/pc/render.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
-#include "platform/cga_font.h"
-#include "platform/video_bios.h"
+#include "platform/pc/cga_font.h"
+#include "platform/pc/video_bios.h"
 
 namespace verimont::platform {
 namespace {

@@ -1,10 +1,10 @@
 // Screen dumps: exact text and attribute files, and the picture beside them.
-#include "platform/screen_dump.h"
+#include "platform/host/screen_dump.h"
 
 #include <gtest/gtest.h>
 
 #include "pc_fixture.h"
-#include "platform/video_bios.h"
+#include "platform/pc/video_bios.h"
 
 namespace verimont::platform {
 namespace {

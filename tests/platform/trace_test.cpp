@@ -1,22 +1,20 @@
-#include "platform/trace.h"
+#include "platform/host/trace.h"
 
 #include <gtest/gtest.h>
 
 #include "pc_fixture.h"
-#include "platform/clocks.h"
-#include "platform/console_sources.h"
-#include "platform/emulated_pc.h"
-#include "platform/headless_host.h"
+#include "platform/host/clocks.h"
+#include "platform/host/console_sources.h"
+#include "platform/host/folder_files.h"
+#include "platform/host/headless_host.h"
+#include "platform/pc/emulated_pc.h"
 
 namespace verimont::platform {
 namespace {
 
-PcOptions options_in(const std::filesystem::path& folder)
+FolderFiles files_in(const std::filesystem::path& folder)
 {
-    PcOptions options;
-    options.drives = DriveMap(folder);
-    options.printer = {PrinterKind::file, folder / "PRINTER.TXT"};
-    return options;
+    return FolderFiles(DriveMap(folder), {PrinterKind::file, folder / "PRINTER.TXT"});
 }
 
 TEST(Trace, SnapshotsBeforeKeyReadsAndModeSetsAndNumbersTheEvents)
@@ -25,7 +23,8 @@ TEST(Trace, SnapshotsBeforeKeyReadsAndModeSetsAndNumbersTheEvents)
     TemporaryFolder folder;
     HeadlessHost host;
     VirtualClock clock;
-    EmulatedPc pc(host, clock, options_in(folder.path()));
+    FolderFiles files = files_in(folder.path());
+    EmulatedPc pc(host, clock, files);
     ByteQueueSource keys;
     keys.append(
         std::string_view("A\0\x3B"

@@ -4,8 +4,8 @@
 
 #include <set>
 
-#include "platform/cga_font.h"
-#include "platform/video_bios.h"
+#include "platform/pc/cga_font.h"
+#include "platform/pc/video_bios.h"
 
 namespace verimont::platform {
 namespace {

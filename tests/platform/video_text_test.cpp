@@ -3,7 +3,7 @@
 
 #include <set>
 
-#include "platform/video_bios.h"
+#include "platform/pc/video_bios.h"
 
 namespace verimont::platform {
 namespace {

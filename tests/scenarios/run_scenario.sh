@@ -22,6 +22,10 @@
 #   expected-stderr  (optional) standard error, byte for byte
 #   expected/        (optional) files that the run must write into the
 #                    output folder, byte for byte (same relative paths)
+#   check            (optional) a bash script run in the output folder after
+#                    the run, for what a byte-for-byte comparison cannot say
+#                    (e.g. no snapshot of a trace holds a text); FRAMETOOL and
+#                    CFGTOOL name the tools; a non-zero status fails the case
 set -uo pipefail
 binary=$1
 case_dir=$2
@@ -32,7 +36,7 @@ frametool=$6
 
 rm -rf "$out"
 mkdir -p "$out"
-find "$case_dir" -mindepth 1 -maxdepth 1 ! -name 'expected*' ! -name command ! -name stdin ! -name terminal \
+find "$case_dir" -mindepth 1 -maxdepth 1 ! -name 'expected*' ! -name command ! -name stdin ! -name terminal ! -name check \
   -exec cp -r {} "$out/" \;
 cp -r "$sample" "$out/sample"
 for source in "$case_dir"/*.cfg.txt; do
@@ -85,6 +89,12 @@ if [ -d "$case_dir/expected" ]; then
       failed=1
     fi
   done < <(find "$case_dir/expected" -type f -print0)
+fi
+if [ -f "$case_dir/check" ]; then
+  if ! (cd "$out" && FRAMETOOL=$frametool CFGTOOL=$cfgtool bash "$case_dir/check"); then
+    echo "--- $case_dir/check failed"
+    failed=1
+  fi
 fi
 if [ "$failed" != 0 ]; then
   echo "standard error of the run:"

@@ -1,5 +1,6 @@
 #include "support/machine.h"
 
+#include <algorithm>
 #include <chrono>
 #include <deque>
 #include <fstream>
@@ -8,10 +9,12 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "platform/clocks.h"
-#include "platform/emulated_pc.h"
-#include "platform/headless_host.h"
-#include "platform/key_script.h"
+#include "platform/host/clocks.h"
+#include "platform/host/folder_files.h"
+#include "platform/host/headless_host.h"
+#include "platform/host/key_script.h"
+#include "platform/pc/cga_font.h"
+#include "platform/pc/emulated_pc.h"
 
 namespace verimont::testing {
 namespace {
@@ -68,15 +71,6 @@ class QueuedConsole : public platform::ConsoleSource
     std::deque<platform::KeyScriptItem> items_;
 };
 
-platform::PcOptions options_for(const std::filesystem::path& folder)
-{
-    platform::PcOptions options;
-    options.drives = platform::DriveMap(folder);
-    options.printer = {platform::PrinterKind::file, folder / "PRINTER.TXT"};
-    options.standard_output = platform::StandardOutput::redirected;
-    return options;
-}
-
 }  // namespace
 
 struct Machine::State
@@ -84,7 +78,8 @@ struct Machine::State
     State()
         : folder(make_temporary_folder()),
           console(clock),
-          pc(host, clock, options_for(folder)),
+          files(platform::DriveMap(folder), {platform::PrinterKind::file, folder / "PRINTER.TXT"}),
+          pc(host, clock, files),
           runtime(pc)
     {
         pc.set_console_source(&console);
@@ -101,6 +96,7 @@ struct Machine::State
     platform::VirtualClock clock;
     QueuedConsole console;
     EventRecorder recorder;
+    platform::FolderFiles files;
     platform::EmulatedPc pc;
     runtime::Runtime runtime;
 };
@@ -215,6 +211,31 @@ std::string Machine::row_text(int row)
         text += static_cast<char>(char_at(row, column));
     }
     return text;
+}
+
+std::string Machine::graphics_cells(int row, int column, int length)
+{
+    std::string shown;
+    for (int cell = column; cell < column + length; ++cell) {
+        std::uint8_t rows[8] = {};
+        for (int line = 0; line < 8; ++line) {
+            for (int d = 0; d < 8; ++d) {
+                const bool set = state_->pc.read_dot(8 * row + line, 8 * cell + d) != 0;
+                rows[line] = static_cast<std::uint8_t>(rows[line] | (set ? 0x80 >> d : 0));
+            }
+        }
+        char found = '?';
+        // The printable characters first, so that a blank reads as ' '.
+        for (int k = 0; k < 256 && found == '?'; ++k) {
+            const int code = (k + ' ') % 256;
+            const auto glyph = platform::graphics_glyph(static_cast<std::uint8_t>(code));
+            if (std::equal(glyph.begin(), glyph.end(), rows)) {
+                found = static_cast<char>(code);
+            }
+        }
+        shown += found;
+    }
+    return shown;
 }
 
 int Machine::cursor_row() const

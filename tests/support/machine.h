@@ -63,6 +63,10 @@ class Machine
     std::uint8_t char_at(int row, int column);
     std::uint8_t attribute_at(int row, int column);
     std::string row_text(int row);  // the 80 characters of a row
+    // In graphics modes, the characters that `length` text cells from
+    // (row, column) show, read from their dots against the BIOS's glyphs
+    // (any colour but 0 is a set dot): '?' for a cell that is no glyph.
+    std::string graphics_cells(int row, int column, int length);
     // Cursor as the video services hold it.
     int cursor_row() const;
     int cursor_column() const;

@@ -1,17 +1,22 @@
-// The frame file and index's source: round trips, errors, and the sample
-// data set read back through the program's own frame reader.
+// The frame file and index's source: round trips, errors, the sample data
+// set read back through the program's own frame reader, and the shapes the
+// figure check finds in a figure's dots.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstring>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "authoring/source_file.h"
 #include "frames/frames.h"
+#include "frametool/bench.h"
+#include "frametool/figure_shapes.h"
 #include "frametool/frame_check.h"
 #include "frametool/frame_files.h"
 #include "frametool/frame_source.h"
+#include "frametool/program_figures.h"
 #include "support/machine.h"
 
 namespace verimont::frametool {
@@ -204,6 +209,56 @@ TEST(FrametoolCheck, ReportsWhatTheApplicationWouldMiss)
     };
     for (const std::string& problem : expected) {
         EXPECT_NE(std::find(problems.begin(), problems.end(), problem), problems.end()) << problem;
+    }
+}
+
+// The dots of statements drawn in screen mode 4.
+Dots drawn(std::string_view statements)
+{
+    Bench bench(platform::DriveMap("."));
+    bench.run("SCREEN \"4\"\n" + std::string(statements));
+    return bench.dots();
+}
+
+TEST(FigureShapes, RadicalsAndBoxesAreFoundOverTheirCells)
+{
+    const FigureShapes shapes = ShapeFinder().find(
+        drawn("draw_radical \"3,5,1,3\"\ndraw_radical \"3,8,4,1\"\ndraw_radical \"12,30,9,2\"\n"
+              "draw_cell_box \"6,2,2,3\"\ndraw_cell_box \"6,5,1,3\"\ndraw_circle \"140,60,30,1\"\n"
+              "draw_line \"100,200,180,300,1,0\"\n"));
+    EXPECT_EQ(shapes.radicals, (std::vector<CellRun>{{3, 5, 1}, {3, 8, 4}, {12, 30, 9}}));
+    EXPECT_EQ(shapes.boxes, (std::vector<CellRun>{{6, 2, 2}, {6, 5, 1}}));
+}
+
+TEST(FigureShapes, AShapeWithOtherDotsInItsBoundsIsNotTakenForOne)
+{
+    // A line across a radical, a dot inside a box, and both within a filled area.
+    std::string statements =
+        "draw_radical \"3,5,2,3\"\ndraw_line \"20,36,30,36,1,0\"\n"
+        "draw_cell_box \"6,2,2,3\"\ndraw_line \"50,20,50,20,1,0\"\n";
+    for (int row = 120; row < 200; ++row) {
+        statements +=
+            "draw_line \"" + std::to_string(row) + ",0," + std::to_string(row) + ",319,1,0\"\n";
+    }
+    statements += "draw_radical \"18,10,3,3\"\ndraw_cell_box \"20,10,2,3\"\n";
+    const FigureShapes shapes = ShapeFinder().find(drawn(statements));
+    EXPECT_EQ(shapes.radicals, std::vector<CellRun>{});
+    EXPECT_EQ(shapes.boxes, std::vector<CellRun>{});
+}
+
+TEST(ProgramFigures, APageTheKeysDoNotReachIsAnError)
+{
+    // ESC as the confirming key: the ENTER after the entry does not turn the
+    // first page that waits for the confirming key.
+    screen::RuntimeConfig config = drawing_configuration();
+    config.enter_key = 27;
+    try {
+        program_figures(3, {}, config);
+        ADD_FAILURE() << "no error";
+    } catch (const std::runtime_error& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "Section III question 25, page 2: the program shows frame 528, not frame 529, "
+                  "after the keys for the page");
     }
 }
 

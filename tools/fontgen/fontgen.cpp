@@ -96,7 +96,7 @@ bool write_table(const std::array<Glyph, 256>& glyphs, const std::array<char32_t
         "// The glyphs come from the Px437 IBM CGA font of the Ultimate Oldschool PC\n"
         "// Font Pack, (c) 2015-2016 VileR, https://int10h.org/oldschool-pc-fonts/,\n"
         "// licensed under CC BY-SA 4.0 (Debian package fonts-pc).\n"
-        "#include \"platform/cga_font.h\"\n\n"
+        "#include \"platform/pc/cga_font.h\"\n\n"
         "#include <array>\n\n"
         "namespace verimont::platform {\nnamespace {\n\n"
         "constexpr std::array<std::array<std::uint8_t, 8>, 256> kGlyphs = {{\n",

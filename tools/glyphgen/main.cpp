@@ -12,7 +12,7 @@
 
 #include "glyph_designs.h"
 #include "graphics/glyph_table.h"
-#include "platform/cga_font.h"
+#include "platform/pc/cga_font.h"
 #include "stroke_cover.h"
 
 namespace {

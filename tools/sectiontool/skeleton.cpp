@@ -1,12 +1,11 @@
 #include "sectiontool/skeleton.h"
 
 #include <algorithm>
-#include <charconv>
 #include <string_view>
 #include <vector>
 
-#include "authoring/test_figures.h"
 #include "authoring/test_frames.h"
+#include "frametool/program_figures.h"
 #include "sectiontool/section_source.h"
 
 namespace verimont::sectiontool {
@@ -21,48 +20,30 @@ std::string letter(int l)
     return std::string(1, static_cast<char>('A' + l));
 }
 
-// The numbers of an operand text "r,c,w,colour".
-std::vector<int> numbers_of(std::string_view statement)
-{
-    std::vector<int> numbers;
-    std::string_view rest = statement.substr(statement.find('"') + 1);
-    while (!rest.empty() && rest.front() != '"') {
-        int value = 0;
-        auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), value);
-        if (error != std::errc()) {
-            break;
-        }
-        numbers.push_back(value);
-        rest.remove_prefix(static_cast<std::size_t>(end - rest.data()));
-        if (!rest.empty() && rest.front() == ',') {
-            rest.remove_prefix(1);
-        }
-    }
-    return numbers;
-}
-
 // A page whose figure encloses text cells: those cells hold an "x", the last
 // free line says what the page is.
-std::string figure_page_text(std::string_view statements)
+std::string figure_page_text(const frametool::FigureShapes& shapes)
 {
     std::vector<std::string> lines(kQuantitativeLines);
-    while (!statements.empty()) {
-        const std::string_view statement = statements.substr(0, statements.find('\n'));
-        statements.remove_prefix(std::min(statements.size(), statement.size() + 1));
-        if (!statement.starts_with("draw_radical") && !statement.starts_with("draw_cell_box")) {
-            continue;
-        }
-        const std::vector<int> n = numbers_of(statement);  // row, column, width
-        std::string& line = lines[static_cast<std::size_t>(n[0] - 1)];
-        for (int column = n[1]; column < n[1] + n[2]; ++column) {
-            const auto at = static_cast<std::size_t>(column - 1);
-            line.resize(std::max(line.size(), at + 1), ' ');
-            line[at] = 'x';
+    for (const std::vector<frametool::CellRun>* runs : {&shapes.radicals, &shapes.boxes}) {
+        for (const frametool::CellRun& run : *runs) {
+            // The frame's first line shows in cell row 1 from cell column 1.
+            if (run.row < 1 || run.row > kQuantitativeLines || run.column < 1) {
+                continue;
+            }
+            std::string& line = lines[static_cast<std::size_t>(run.row - 1)];
+            for (int column = run.column; column < run.column + run.width; ++column) {
+                const auto at = static_cast<std::size_t>(column - 1);
+                line.resize(std::max(line.size(), at + 1), ' ');
+                line[at] = 'x';
+            }
         }
     }
     const auto free_line = std::find_if(lines.rbegin(), lines.rend(),
                                         [](const std::string& line) { return line.empty(); });
-    *free_line = "Figure.";
+    if (free_line != lines.rend()) {
+        *free_line = "Figure.";
+    }
     std::string text;
     for (const std::string& line : lines) {
         text += "|" + line + "\n";
@@ -70,21 +51,32 @@ std::string figure_page_text(std::string_view statements)
     return text;
 }
 
-std::string_view figure_statements(int section, int question, int page)
+// The figures the program draws over the section's explanations (pictures
+// it cannot open count as figures).
+std::vector<frametool::DrawnPage> section_figures(int section)
 {
-    for (const authoring::FigurePage& figure : authoring::figure_pages()) {
-        if (figure.section == section && figure.question == question && figure.page == page) {
-            return figure.statements;
-        }
+    if (section != 3 && section != 4) {
+        return {};
     }
-    return {};
+    return frametool::program_figures(section, {}, frametool::drawing_configuration());
 }
 
-std::string explanation(int section, int question, int page, bool invite)
+const frametool::DrawnPage* figure_of(const std::vector<frametool::DrawnPage>& figures,
+                                      int question, int page)
 {
-    const std::string_view figure = figure_statements(section, question, page);
-    if (!figure.empty()) {
-        return figure_page_text(figure);
+    for (const frametool::DrawnPage& figure : figures) {
+        if (figure.question == question && figure.page == page) {
+            return &figure;
+        }
+    }
+    return nullptr;
+}
+
+std::string explanation(const std::vector<frametool::DrawnPage>& figures, int question, int page,
+                        bool invite)
+{
+    if (const frametool::DrawnPage* figure = figure_of(figures, question, page)) {
+        return figure_page_text(figure->shapes);
     }
     std::string text = "|Explanation of question " + std::to_string(question) +
                        (page > 1 ? ", page " + std::to_string(page) : "") + ".\n";
@@ -99,6 +91,7 @@ std::string explanation(int section, int question, int page, bool invite)
 std::string skeleton_section(int section)
 {
     const authoring::SectionPlan& plan = authoring::section_plan(section);
+    const std::vector<frametool::DrawnPage> figures = section_figures(section);
     std::string text = "# A skeleton of section " + std::to_string(section) +
                        ", written by sectiontool: every item in place, placeholder texts.\n"
                        "section " +
@@ -121,9 +114,9 @@ std::string skeleton_section(int section)
         }
         text += "key " + std::string(1, key) + "\nexplanation\n";
         const bool wrong = authoring::has_wrong_frames(section, q);
-        text += explanation(section, q, 1, wrong);
+        text += explanation(figures, q, 1, wrong);
         for (int page = 2; page <= authoring::explanation_pages(section, q); ++page) {
-            text += "page " + std::to_string(page) + "\n" + explanation(section, q, page, false);
+            text += "page " + std::to_string(page) + "\n" + explanation(figures, q, page, false);
         }
         for (int l = 0; l < kChoices && authoring::has_choice_frames(section); ++l) {
             text += "choice " + letter(l) + "\n|(" + letter(l) + ") is " +

@@ -4,7 +4,7 @@
 // long as they should.
 #include <emscripten.h>
 
-#include "platform/host_sleep.h"
+#include "platform/host/host_sleep.h"
 
 namespace verimont::platform {
 

@@ -1,6 +1,6 @@
 // The browser build has no system printer: printed output goes to files in
 // the in-memory file system, which the page offers for download.
-#include "platform/system_printer.h"
+#include "platform/host/system_printer.h"
 
 namespace verimont::platform {
 

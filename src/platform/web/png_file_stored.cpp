@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/png_file.h"
+#include "platform/host/png_file.h"
 
 namespace verimont::platform {
 namespace {

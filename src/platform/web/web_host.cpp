@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/sdl_geometry.h"
-#include "platform/video_bios.h"
+#include "platform/pc/video_bios.h"
+#include "platform/sdl/sdl_geometry.h"
 #include "platform/web/web_keys.h"
 
 // The page's side (page.js): painting rows of the canvas, sounding a tone,

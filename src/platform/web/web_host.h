@@ -15,11 +15,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/host.h"
-#include "platform/keyboard_buffer.h"
-#include "platform/pc_keys.h"
-#include "platform/render.h"
-#include "platform/sdl_blink.h"
+#include "platform/host/host.h"
+#include "platform/pc/blink.h"
+#include "platform/pc/keyboard_buffer.h"
+#include "platform/pc/pc_keys.h"
+#include "platform/pc/render.h"
 
 namespace verimont::platform {
 

@@ -1,8 +1,8 @@
 // From the browser's key names (KeyboardEvent.key) to the PC keys.
 #pragma once
 
-#include "platform/keyboard_buffer.h"
-#include "platform/pc_keys.h"
+#include "platform/pc/keyboard_buffer.h"
+#include "platform/pc/pc_keys.h"
 
 namespace verimont::platform {
 

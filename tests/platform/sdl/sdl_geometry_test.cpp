@@ -1,4 +1,4 @@
-#include "platform/sdl_geometry.h"
+#include "platform/sdl/sdl_geometry.h"
 
 #include <gtest/gtest.h>
 

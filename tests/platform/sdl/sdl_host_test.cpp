@@ -1,6 +1,6 @@
 // The window host over SDL's dummy video and audio drivers: keyboard events
 // as the program reads them, the screenshot key, closing the window.
-#include "platform/sdl_host.h"
+#include "platform/sdl/sdl_host.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -10,9 +10,9 @@
 #include <random>
 #include <vector>
 
-#include "platform/display.h"
 #include "platform/pc.h"
-#include "platform/video_bios.h"
+#include "platform/pc/display.h"
+#include "platform/pc/video_bios.h"
 
 namespace verimont::platform {
 namespace {

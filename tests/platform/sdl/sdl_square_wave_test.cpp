@@ -1,4 +1,4 @@
-#include "platform/sdl_square_wave.h"
+#include "platform/sdl/sdl_square_wave.h"
 
 #include <gtest/gtest.h>
 

@@ -184,6 +184,21 @@ echo "measured: first frame $(((first_frame_us * 1000 - launched_ns) / 1000000))
 awk -v cpu="$cpu_percent" 'BEGIN { exit !(cpu <= 10) }' ||
   fail "the waiting window takes ${cpu_percent} % of a core"
 
+# 1b. A launch with a sound library but no sound device: the first frame
+# comes before the audio device is tried, and the library's complaints do
+# not reach standard error.
+mkdir -p "$work/no-device"
+start_window "$work/no-device" VERIMONT_WINDOW_TIMING=1 SDL_AUDIODRIVER=alsa
+xdotool key BackSpace
+"$here/close_window.py" "$window"
+expect_exit 0 "after the launch without an audio device"
+frame_us=$(sed -n 's/^window: first frame at \([0-9]*\) us.*/\1/p' "$work/no-device/stderr")
+audio_us=$(sed -n 's/^window: audio opened at \([0-9]*\) us.*/\1/p' "$work/no-device/stderr")
+[ -n "$frame_us" ] && [ -n "$audio_us" ] || fail "no first frame or audio opening reported"
+[ "$frame_us" -le "$audio_us" ] || fail "the audio device was opened before the first frame"
+grep -v '^window: ' "$work/no-device/stderr" | grep -q . &&
+  fail "standard error holds more than the timing: $(cat "$work/no-device/stderr")"
+
 # 2. Closing the window ends the program as F10 does: exit status 0; an
 # error beep without any audio device is silence, not a failure.
 mkdir -p "$work/closed"

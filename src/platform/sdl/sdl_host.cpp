@@ -1,0 +1,336 @@
+#include "platform/sdl/sdl_host.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <system_error>
+
+#include "platform/host/png_file.h"
+#include "platform/pc/video_bios.h"
+#include "platform/sdl/sdl_keys.h"
+#include "platform/sdl/sdl_speaker.h"
+
+namespace verimont::platform {
+namespace {
+
+// The shortest time between two frames: the display's refresh.
+constexpr std::uint64_t kFrameMilliseconds = 1000 / kDisplayFramesPerSecond;
+// How long the title shows where a screenshot went.
+constexpr std::uint64_t kTitleNoteMilliseconds = 4000;
+// The BIOS's beep for a key typed into a full keyboard buffer.
+constexpr int kBufferFullFrequencyHz = 880;
+constexpr std::chrono::microseconds kBufferFullDuration{100'000};
+constexpr int kMaxScreenshots = 999;
+
+std::string window_title(const std::string& data_set_name)
+{
+    return data_set_name.empty() ? "verimont" : "verimont \u2014 " + data_set_name;
+}
+
+std::int64_t microseconds_since_epoch()
+{
+    return std::chrono::duration_cast<std::chrono::microseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+}  // namespace
+
+std::unique_ptr<SdlHost> SdlHost::open(const WindowOptions& options, std::string& error)
+{
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    std::unique_ptr<SdlWindow> window =
+        SdlWindow::open(window_title(options.data_set_name), options.size, error);
+    if (!window) {
+        SDL_Quit();
+        return nullptr;
+    }
+    return std::unique_ptr<SdlHost>(new SdlHost(options, std::move(window)));
+}
+
+SdlHost::SdlHost(const WindowOptions& options, std::unique_ptr<SdlWindow> window)
+    : options_(options), window_(std::move(window)), opened_at_(SDL_GetTicks64())
+{
+    SDL_StartTextInput();
+}
+
+SdlHost::~SdlHost()
+{
+    speaker_.reset();
+    window_.reset();
+    SDL_Quit();
+}
+
+std::uint64_t SdlHost::now_milliseconds() const
+{
+    return SDL_GetTicks64();
+}
+
+void SdlHost::present(const Display& display)
+{
+    display_ = &display;
+    display_changed_ = true;
+    has_blinking_text_ = has_blinking_text(display);
+    show_if_due();
+}
+
+bool SdlHost::key_waiting()
+{
+    return !keyboard_.empty();
+}
+
+std::optional<std::uint8_t> SdlHost::read_key()
+{
+    while (keyboard_.empty()) {
+        show_if_due();
+        handle_events(milliseconds_until_due(now_milliseconds()));
+    }
+    return keyboard_.pop();
+}
+
+void SdlHost::tone(int frequency_hz, std::chrono::microseconds duration)
+{
+    open_speaker();
+    speaker_->queue_tone(frequency_hz, duration);
+}
+
+void SdlHost::open_speaker()
+{
+    if (speaker_) {
+        return;
+    }
+    speaker_ = std::make_unique<SdlSpeaker>();
+    if (options_.report_timing) {
+        std::fprintf(stderr, "window: audio opened at %lld us since the epoch\n",
+                     static_cast<long long>(microseconds_since_epoch()));
+    }
+}
+
+void SdlHost::idle(std::chrono::microseconds budget)
+{
+    show_if_due();
+    std::int64_t wait = (budget.count() + 999) / 1000;
+    const std::int64_t due = milliseconds_until_due(now_milliseconds());
+    if (due >= 0) {
+        wait = std::min(wait, due);
+    }
+    handle_events(wait);
+}
+
+void SdlHost::write_standard_output(std::string_view bytes)
+{
+    std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+    std::fflush(stdout);
+}
+
+void SdlHost::handle_events(std::int64_t wait_milliseconds)
+{
+    SDL_Event event{};
+    const int timeout_milliseconds =
+        wait_milliseconds < 0 ? -1
+                              : static_cast<int>(std::min<std::int64_t>(wait_milliseconds, 60'000));
+    const bool got_event = wait_milliseconds == 0
+                               ? SDL_PollEvent(&event) != 0
+                               : SDL_WaitEventTimeout(&event, timeout_milliseconds) != 0;
+    if (got_event) {
+        do {
+            handle_event(event);
+        } while (SDL_PollEvent(&event) != 0);
+    }
+    show_if_due();
+}
+
+void SdlHost::handle_event(const SDL_Event& event)
+{
+    switch (event.type) {
+        case SDL_QUIT:
+            // The window is being closed: the program quits as after F10.
+            throw WindowClosed{};
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                window_->show_again();
+            }
+            break;
+        case SDL_KEYDOWN:
+            handle_key(event.key);
+            break;
+        case SDL_TEXTINPUT:
+            handle_text(event.text.text);
+            break;
+        default:
+            break;
+    }
+}
+
+void SdlHost::handle_key(const SDL_KeyboardEvent& key)
+{
+    const auto modifiers = static_cast<std::uint16_t>(key.keysym.mod);
+    switch (window_command_for_key(key.keysym.sym, modifiers)) {
+        case WindowCommand::toggle_fullscreen:
+            window_->toggle_fullscreen();
+            return;
+        case WindowCommand::save_screenshot:
+            save_screenshot();
+            return;
+        case WindowCommand::none:
+            break;
+    }
+    type(key_bytes_for_key(key.keysym.sym, modifiers), key.timestamp);
+}
+
+void SdlHost::handle_text(const char* text)
+{
+    const auto modifiers = static_cast<std::uint16_t>(SDL_GetModState());
+    int offset = 0;
+    while (const char32_t character = next_utf8_character(text, offset)) {
+        type(key_bytes_for_character(character, modifiers), now_milliseconds());
+    }
+}
+
+void SdlHost::type(const KeyBytes& key, std::uint64_t typed_at)
+{
+    if (key.count == 0) {
+        return;
+    }
+    if (!keyboard_.push(key)) {
+        open_speaker();
+        speaker_->queue_tone(kBufferFullFrequencyHz, kBufferFullDuration);
+    }
+    key_event_at_ = typed_at;
+}
+
+bool SdlHost::cursor_can_show() const
+{
+    return mode_kind(display_->mode) == ModeKind::text && !cursor_hidden(*display_);
+}
+
+BlinkPhase SdlHost::visible_phase(std::uint64_t now) const
+{
+    BlinkPhase phase = blink_phase_at(static_cast<std::int64_t>(now - opened_at_));
+    phase.cursor_shown = phase.cursor_shown && cursor_can_show();
+    phase.blinking_text_shown = phase.blinking_text_shown || !has_blinking_text_;
+    return phase;
+}
+
+std::int64_t SdlHost::milliseconds_until_due(std::uint64_t now) const
+{
+    std::int64_t due = -1;
+    const auto consider = [&due, now](std::uint64_t moment) {
+        const std::int64_t wait = moment > now ? static_cast<std::int64_t>(moment - now) : 0;
+        due = due < 0 ? wait : std::min(due, wait);
+    };
+    if (title_note_until_ != 0) {
+        consider(title_note_until_);
+    }
+    if (display_ == nullptr) {
+        return due;
+    }
+    if (display_changed_) {
+        consider(last_change_shown_at_ + kFrameMilliseconds);
+    }
+    if (cursor_can_show() || has_blinking_text_) {
+        const auto since_open = static_cast<std::int64_t>(now - opened_at_);
+        consider(std::max(opened_at_ + static_cast<std::uint64_t>(next_blink_change(since_open)),
+                          last_shown_at_ + kFrameMilliseconds));
+    }
+    return due;
+}
+
+void SdlHost::show_if_due()
+{
+    const std::uint64_t now = now_milliseconds();
+    if (title_note_until_ != 0 && now >= title_note_until_) {
+        title_note_until_ = 0;
+        show_title(nullptr);
+    }
+    if (display_ == nullptr) {
+        return;
+    }
+    const BlinkPhase phase = visible_phase(now);
+    if (!display_changed_ && phase == shown_phase_) {
+        return;
+    }
+    // A change of the display waits only for the frame of an earlier
+    // change, so that a key's echo is not held back by the blink; the blink
+    // waits for any frame.
+    const std::uint64_t paced_from = display_changed_ ? last_change_shown_at_ : last_shown_at_;
+    if (frame_shown_ && now < paced_from + kFrameMilliseconds) {
+        return;
+    }
+    const PictureArea changed =
+        renderer_.render(*display_, RenderOptions{.blink_visible = phase.blinking_text_shown,
+                                                  .show_cursor = phase.cursor_shown});
+    window_->show(renderer_.picture(), changed);
+    if (options_.report_timing) {
+        report_timing();
+    }
+    // The audio device opens once the first frame is on the screen, so that
+    // its slow start (a missing device can take a tenth of a second) never
+    // holds the window back.
+    if (!frame_shown_) {
+        frame_shown_ = true;
+        open_speaker();
+    }
+    last_shown_at_ = now;
+    if (display_changed_) {
+        last_change_shown_at_ = now;
+    }
+    display_changed_ = false;
+    shown_phase_ = phase;
+}
+
+void SdlHost::report_timing()
+{
+    if (!frame_shown_) {
+        std::fprintf(stderr, "window: first frame at %lld us since the epoch\n",
+                     static_cast<long long>(microseconds_since_epoch()));
+    }
+    if (display_changed_ && key_event_at_ != 0) {
+        std::fprintf(stderr, "window: key to frame %llu ms\n",
+                     static_cast<unsigned long long>(now_milliseconds() - key_event_at_));
+        key_event_at_ = 0;
+    }
+}
+
+void SdlHost::save_screenshot()
+{
+    if (display_ == nullptr) {
+        return;
+    }
+    const std::string stem =
+        options_.data_set_name.empty() ? std::string("verimont") : options_.data_set_name;
+    std::filesystem::path path;
+    for (int number = 1; number <= kMaxScreenshots; ++number) {
+        char name[32] = {};
+        std::snprintf(name, sizeof name, "-%03d.png", number);
+        path = options_.screenshot_folder / (stem + name);
+        std::error_code error;
+        if (!std::filesystem::exists(path, error)) {
+            break;
+        }
+    }
+    // The screenshot shows the screen as the screen dumps do.
+    const auto picture = std::make_unique<Picture>();  // 384 KB: kept off the stack
+    render(*display_, *picture);
+    const std::string note = write_png(*picture, path) ? "screenshot saved as " + path.string()
+                                                       : "screenshot not saved: " + path.string();
+    show_title(note.c_str());
+    title_note_until_ = now_milliseconds() + kTitleNoteMilliseconds;
+}
+
+void SdlHost::show_title(const char* note)
+{
+    std::string title = window_title(options_.data_set_name);
+    if (note != nullptr) {
+        title += " \u2014 ";
+        title += note;
+    }
+    window_->set_title(title);
+}
+
+}  // namespace verimont::platform

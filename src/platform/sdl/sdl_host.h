@@ -1,0 +1,109 @@
+// The window front-end: the emulated display in an SDL window, the keyboard
+// of the window, and the speaker through SDL audio.
+//
+// The emulated PC hands over its display at the points where the program
+// waits; the window renders it there (changes at most once a display
+// frame, 1/60 s) and again whenever the blink of the cursor or of blinking
+// text changes what is shown. While the program waits for a key the host
+// sleeps in SDL's event wait, waking only for events, for a frame held back
+// by the pace, or for the next blink change: an idle window costs no CPU
+// beyond the blink.
+//
+// Closing the window ends the program with exit status 0, as F10 does.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/host/host.h"
+#include "platform/pc/blink.h"
+#include "platform/pc/keyboard_buffer.h"
+#include "platform/pc/render.h"
+#include "platform/sdl/sdl_window.h"
+
+union SDL_Event;
+struct SDL_KeyboardEvent;
+
+namespace verimont::platform {
+
+class SdlSpeaker;
+
+struct WindowOptions
+{
+    std::string data_set_name;                // in the title and in screenshot names
+    std::filesystem::path screenshot_folder;  // where Ctrl+F5 saves screenshots
+    WindowSize size;
+    // Reports on standard error when the first frame was shown (as
+    // microseconds since the epoch) and how long after each key event its
+    // frame followed, for measuring the window.
+    bool report_timing = false;
+};
+
+class SdlHost final : public Host
+{
+  public:
+    // Opens the window; empty, with the reason in `error`, where no display
+    // can be opened.
+    static std::unique_ptr<SdlHost> open(const WindowOptions& options, std::string& error);
+    ~SdlHost() override;
+    SdlHost(const SdlHost&) = delete;
+    SdlHost& operator=(const SdlHost&) = delete;
+
+    void present(const Display& display) override;
+    bool key_waiting() override;
+    std::optional<std::uint8_t> read_key() override;
+    void tone(int frequency_hz, std::chrono::microseconds duration) override;
+    void idle(std::chrono::microseconds budget) override;
+    void write_standard_output(std::string_view bytes) override;
+
+  private:
+    SdlHost(const WindowOptions& options, std::unique_ptr<SdlWindow> window);
+
+    std::uint64_t now_milliseconds() const;
+    // Waits up to `wait_milliseconds` (negative: until something is due or
+    // an event comes) for events, then handles every pending one. Throws
+    // ProgramExit once the window was closed.
+    void handle_events(std::int64_t wait_milliseconds);
+    void handle_event(const SDL_Event& event);
+    void handle_key(const SDL_KeyboardEvent& key);
+    void handle_text(const char* text);
+    // Puts a keystroke into the keyboard buffer (a full buffer beeps and
+    // loses it); `typed_at` in SDL milliseconds.
+    void type(const KeyBytes& key, std::uint64_t typed_at);
+    // The text cursor can show: a text mode, the cursor not hidden.
+    bool cursor_can_show() const;
+    // The blink phase as far as it shows on the current display.
+    BlinkPhase visible_phase(std::uint64_t now) const;
+    // Milliseconds until the next frame or title change is due; -1: none.
+    std::int64_t milliseconds_until_due(std::uint64_t now) const;
+    void show_if_due();
+    // The speaker, opened on first use.
+    void open_speaker();
+    // Called with report_timing, as a frame has just been shown: the first
+    // frame's moment, and the time since the key that the frame follows.
+    void report_timing();
+    void save_screenshot();
+    void show_title(const char* note);
+
+    WindowOptions options_;
+    std::unique_ptr<SdlWindow> window_;
+    std::unique_ptr<SdlSpeaker> speaker_;
+    KeyboardBuffer keyboard_;
+
+    const Display* display_ = nullptr;
+    bool display_changed_ = false;
+    bool has_blinking_text_ = false;
+    BlinkPhase shown_phase_;
+    Renderer renderer_;
+
+    std::uint64_t opened_at_ = 0;  // SDL milliseconds
+    std::uint64_t last_shown_at_ = 0;
+    std::uint64_t last_change_shown_at_ = 0;  // the last frame of a changed display
+    std::uint64_t title_note_until_ = 0;      // 0: the title carries no note
+    bool frame_shown_ = false;
+    std::uint64_t key_event_at_ = 0;  // 0: no key waits for its frame
+};
+
+}  // namespace verimont::platform

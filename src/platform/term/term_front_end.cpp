@@ -1,0 +1,13 @@
+// The terminal as a front-end module (front_end_module.h).
+#include "platform/host/front_end_module.h"
+#include "platform/term/term_host.h"
+
+extern "C" verimont::platform::Host* verimont_open_front_end(
+    const verimont::platform::FrontEndSettings&, std::string& error)
+{
+    std::unique_ptr<verimont::platform::TermHost> host = verimont::platform::TermHost::open(error);
+    if (!host) {
+        error = "the terminal cannot be used: " + error;
+    }
+    return host.release();
+}
