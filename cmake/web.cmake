@@ -47,9 +47,17 @@ target_compile_options(verimont_web_objects PRIVATE ${web_flags} -Os)
 set_source_files_properties(${src}/main.cpp PROPERTIES COMPILE_DEFINITIONS main=verimont_program_main)
 
 # Asyncify instruments every function through which a wait might unwind.
-# The standard library, the graphics, the frame file and the renderer never
-# reach a wait, so they are left as they are: a third less code.
-set(asyncify_untouched "std::*" "verimont::graphics::*" "verimont::frames::*" "verimont::platform::render*")
+# The standard library, the command runtime, the graphics, the frame file,
+# the renderer, files, the printer, traces, dumps and the parsing of the
+# command line and of key scripts never reach a wait, so they are left as
+# they are: a third less code.
+set(asyncify_untouched
+  "std::*" "verimont::runtime::*" "verimont::graphics::*" "verimont::frames::*"
+  "verimont::platform::render*" "verimont::platform::DosFiles::*"
+  "verimont::platform::FolderFiles::*" "verimont::platform::DriveMap::*"
+  "verimont::platform::Printer::*" "verimont::platform::Trace::*"
+  "verimont::platform::write_screen_dump*" "verimont::platform::parse_command_line*"
+  "verimont::platform::load_key_script*" "verimont::platform::parse_key_script*")
 list(JOIN asyncify_untouched "','" asyncify_untouched)
 set(web_link_options
   ${web_flags} -Os
