@@ -1,8 +1,9 @@
 // The browser page in headless Chromium, driven over the DevTools protocol:
 // the first screen pixel for pixel against the native headless dump, typed
-// keys reaching the program as their PC bytes, the length of a PAUSE, the
-// picture's scaling, the CPU taken while the page waits for a key, and F10
-// ending the program cleanly.
+// keys reaching the program as their PC bytes and kept from the browser, the
+// length of a PAUSE, the picture's scaling, Alt+Enter filling the screen, the
+// CPU taken while the page waits for a key, and F10 ending the program
+// cleanly.
 //
 // Usage: node --experimental-websocket page_test.mjs PAGE VERIMONT BASENAME WORKDIR
 // (Node 22 and later have WebSocket without the flag.)
@@ -257,6 +258,10 @@ await waitFor('the page did not close', 'typeof Module === "undefined"', 10);
 await send('Page.navigate', { url: page + '#run=' + encodeURIComponent(statements) });
 await waitFor('the statements did not start', 'typeof Module === "object" && Module.verimontPaints > 0', 20);
 consoleLines.length = 0;
+// Listening after the page, so seeing whether the page kept each key from
+// the browser.
+await evaluate('window.keptFromBrowser = []; ' +
+               'addEventListener("keydown", (e) => keptFromBrowser.push(e.defaultPrevented))');
 for (const key of keys) await press(key);
 await waitFor('the statements did not end', 'Module.verimontExitStatus === 0', 20);
 const pageLines = consoleLines.map((line) => line.text);
@@ -264,7 +269,16 @@ if (JSON.stringify(pageLines) !== JSON.stringify(nativeLines)) {
   fail('the page read other keys than the native program:\npage:   ' + pageLines.join(' | ') +
        '\nnative: ' + nativeLines.join(' | '));
 }
-console.log(`${keys.length} keys read as their PC bytes`);
+const kept = await evaluate('keptFromBrowser');
+if (kept.length !== keys.length || kept.includes(false)) {
+  fail('keys left to the browser: ' + JSON.stringify(kept));
+}
+console.log(`${keys.length} keys read as their PC bytes, each kept from the browser`);
+
+// Alt+Enter fills the screen.
+await press({ key: 'Enter', code: 'Enter', vk: 13, modifiers: 1 });
+await waitFor('Alt+Enter did not fill the screen', 'document.fullscreenElement !== null', 5);
+console.log('Alt+Enter: full screen');
 const marks = consoleLines.filter((line) => line.text === 'R=900' || line.text === 'R=901');
 const paused = (marks[1].at - marks[0].at) / 1000;
 if (marks.length !== 2 || paused < 1.95 || paused > 2.5) fail(`PAUSE "2" took ${paused} s`);

@@ -7,7 +7,7 @@
 // that waits for a key costs no CPU beyond the blink; a clock query or a
 // keystroke check lets the browser paint and handle events.
 //
-// The page (page.js) passes each keydown to web_key(); the canvas holds the
+// The page (page.js) passes each keydown to type(); the canvas holds the
 // 640x480 picture of the window front-end (every dot row two or three
 // times, mode 4 dots doubled) and is scaled by whole factors in the page.
 #pragma once
