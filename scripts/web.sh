@@ -9,6 +9,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release
-cmake --build build/release --target sample_data verimont_platform
+cmake --build build/release --target sample_data verimont_pc
 scripts/web-build.sh build/release build/web
 echo "Open build/web/verimont.html in a browser (for example: chromium build/web/verimont.html)."

@@ -232,7 +232,7 @@ function chromiumTicks() {
 const metrics = async () => Object.fromEntries(
   (await send('Performance.getMetrics')).metrics.map((m) => [m.name, m.value]));
 const clockTicks = +execFileSync('getconf', ['CLK_TCK']).toString();
-const measureSeconds = 5;
+const measureSeconds = Number(process.env.VERIMONT_IDLE_SECONDS || 5);
 const metricsBefore = await metrics();
 const ticksBefore = chromiumTicks();
 await sleep(measureSeconds * 1000);
