@@ -39,6 +39,10 @@ function readPpm(file) {
   return { width: +header[1], height: +header[2], pixels: bytes.subarray(header[0].length) };
 }
 const first = readPpm(path.join(work, 'first.png'));
+// The last screen, after F10 there.
+spawnSync(verimont, ['--video=none', '--dump=' + path.join(work, 'last'), data],
+          { input: Buffer.from([0, 68]), stdio: ['pipe', 'ignore', 'ignore'], cwd: work });
+const last = readPpm(path.join(work, 'last.png'));
 
 // The keys, as the page is sent them and as bytes for the native program.
 const keys = [
@@ -250,7 +254,11 @@ await press({ key: 'F10', code: 'F10', vk: 121 });
 const status = await waitFor('the program did not end after F10',
                              'Module.verimontExitStatus === undefined ? null : [Module.verimontExitStatus]', 10);
 if (status[0] !== 0) fail('F10 ended the program with exit status ' + status[0]);
-console.log('F10: the program ended with exit status 0');
+// The page keeps the program's last screen (the cursor, which stops
+// blinking as the program ends, may show in one character cell).
+const lastDifferences = differences(Buffer.from(await evaluate(canvasPixels), 'base64'), last);
+if (lastDifferences > 8 * 20) fail(`the last screen differs in ${lastDifferences} pixels`);
+console.log('F10: the program ended with exit status 0, its last screen shown');
 
 // 5. Statements in the page: the keys as the PC's bytes, and the PAUSE.
 await send('Page.navigate', { url: 'about:blank' });

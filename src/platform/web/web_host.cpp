@@ -22,8 +22,6 @@ EM_ASYNC_JS(void, verimont_sleep_until_key, (int milliseconds),
 namespace verimont::platform {
 namespace {
 
-// The shortest time between two frames: the display's refresh.
-constexpr std::int64_t kFrameMilliseconds = 1000 / kDisplayFramesPerSecond;
 // How long the program may run without letting the page paint and take
 // events, where it checks for keystrokes without ever waiting.
 constexpr std::int64_t kLongestRunMilliseconds = 50;
@@ -89,7 +87,7 @@ std::optional<std::uint8_t> WebHost::read_key()
 {
     while (keyboard_.empty()) {
         show_if_due();
-        wait(milliseconds_until_due(now_milliseconds()));
+        wait(milliseconds_until_blink(now_milliseconds()));
     }
     return keyboard_.pop();
 }
@@ -107,7 +105,7 @@ void WebHost::idle(std::chrono::microseconds budget)
         return;
     }
     std::int64_t wait_for = (budget.count() + 999) / 1000;
-    const std::int64_t due = milliseconds_until_due(now);
+    const std::int64_t due = milliseconds_until_blink(now);
     if (due >= 0) {
         wait_for = std::min(wait_for, due);
     }
@@ -140,20 +138,15 @@ BlinkPhase WebHost::visible_phase(std::int64_t now) const
     return phase;
 }
 
-std::int64_t WebHost::milliseconds_until_due(std::int64_t now) const
+std::int64_t WebHost::milliseconds_until_blink(std::int64_t now) const
 {
     if (display_ == nullptr) {
         return -1;
     }
-    std::int64_t due = -1;
-    if (display_changed_) {
-        due = std::max<std::int64_t>(0, last_shown_at_ + kFrameMilliseconds - now);
-    }
     if (cursor_can_show() || has_blinking_text_) {
-        const std::int64_t blink = opened_at_ + next_blink_change(now - opened_at_) - now;
-        due = due < 0 ? blink : std::min(due, blink);
+        return opened_at_ + next_blink_change(now - opened_at_) - now;
     }
-    return due;
+    return -1;
 }
 
 void WebHost::show_if_due()
@@ -166,17 +159,15 @@ void WebHost::show_if_due()
     if (!display_changed_ && phase == shown_phase_) {
         return;
     }
-    // The page shows a frame only once the program yields: a change waits
-    // for the frame time, so that busy drawing is not slowed by painting.
-    if (frame_shown_ && display_changed_ && now < last_shown_at_ + kFrameMilliseconds) {
-        return;
-    }
+    // Painted at once: the page shows the canvas only once the program
+    // yields, and painting copies only the rows that changed, so there is
+    // no frame to hold back (and the last screen is there when the
+    // program ends).
     render(*display_, picture_,
            RenderOptions{.blink_visible = phase.blinking_text_shown,
                          .show_cursor = phase.cursor_shown});
     paint();
     frame_shown_ = true;
-    last_shown_at_ = now;
     display_changed_ = false;
     shown_phase_ = phase;
 }

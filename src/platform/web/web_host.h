@@ -52,8 +52,8 @@ class WebHost final : public Host
     // The text cursor can show: a text mode, the cursor not hidden.
     bool cursor_can_show() const;
     BlinkPhase visible_phase(std::int64_t now) const;
-    // Milliseconds until a frame is due (the blink, a held change); -1: none.
-    std::int64_t milliseconds_until_due(std::int64_t now) const;
+    // Milliseconds until the blink changes what is shown; -1: never.
+    std::int64_t milliseconds_until_blink(std::int64_t now) const;
     void show_if_due();
     void paint();
 
@@ -66,7 +66,6 @@ class WebHost final : public Host
     Picture shown_;
     std::vector<std::uint8_t> canvas_;  // RGBA, 640x480
     std::int64_t opened_at_ = 0;        // milliseconds, the page's clock
-    std::int64_t last_shown_at_ = 0;
     std::int64_t last_yield_at_ = 0;
     bool frame_shown_ = false;
 };
