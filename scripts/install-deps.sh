@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libfreetype-dev fonts-pc libpng-dev libsdl2-dev libncurses-dev
   xvfb xauth xdotool x11-apps netpbm python3-xlib tmux
+  emscripten chromium
   "$@"
 )
 

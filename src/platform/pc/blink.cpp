@@ -32,4 +32,18 @@ std::int64_t next_blink_change(std::int64_t elapsed_milliseconds)
     return start_of_frame((frame / kHalfCursorBlinkFrames + 1) * kHalfCursorBlinkFrames);
 }
 
+bool has_blinking_text(const Display& display)
+{
+    if (mode_kind(display.mode) != ModeKind::text) {
+        return false;
+    }
+    const int cells = kTextRows * text_columns(display.mode);
+    for (int cell = 0; cell < cells; ++cell) {
+        if ((display.cga[static_cast<std::size_t>(cell * 2 + 1)] & 0x80) != 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace verimont::platform

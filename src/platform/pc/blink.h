@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "platform/pc/display.h"
+
 namespace verimont::platform {
 
 inline constexpr int kDisplayFramesPerSecond = 60;
@@ -26,5 +28,8 @@ BlinkPhase blink_phase_at(std::int64_t elapsed_milliseconds);
 
 // The first moment after `elapsed_milliseconds` at which the phase changes.
 std::int64_t next_blink_change(std::int64_t elapsed_milliseconds);
+
+// Some character on the screen has the blink attribute (text modes only).
+bool has_blinking_text(const Display& display);
 
 }  // namespace verimont::platform

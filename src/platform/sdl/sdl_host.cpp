@@ -35,20 +35,6 @@ std::int64_t microseconds_since_epoch()
         .count();
 }
 
-bool has_blinking_text(const Display& display)
-{
-    if (mode_kind(display.mode) != ModeKind::text) {
-        return false;
-    }
-    const int cells = kTextRows * text_columns(display.mode);
-    for (int cell = 0; cell < cells; ++cell) {
-        if ((display.cga[static_cast<std::size_t>(cell * 2 + 1)] & 0x80) != 0) {
-            return true;
-        }
-    }
-    return false;
-}
-
 }  // namespace
 
 std::unique_ptr<SdlHost> SdlHost::open(const WindowOptions& options, std::string& error)

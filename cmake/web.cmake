@@ -1,0 +1,104 @@
+# The browser build (Emscripten): the program as a web page.
+#
+#   emcmake cmake -S . -B build/web/wasm -DVERIMONT_HOST_TOOLS=build/release
+#
+# The build-time generators (the CGA font table, the sample data set) cannot
+# run as WebAssembly, so a native build tree of this project, built first,
+# provides their outputs (VERIMONT_HOST_TOOLS). Two pages come out:
+#   single/verimont.html                   one self-contained file, data inside
+#   server/verimont.{html,js,wasm,data}    the set for a web server
+# Both start the program on the sample data set as scripts/run.sh does.
+# The program's waits stay blocking calls: Asyncify suspends it at them.
+
+set(VERIMONT_HOST_TOOLS "" CACHE PATH "A native build tree of this project (font table, sample data)")
+get_filename_component(host_tools "${VERIMONT_HOST_TOOLS}" ABSOLUTE BASE_DIR ${CMAKE_BINARY_DIR})
+set(font_table ${host_tools}/src/platform/pc/cga_font_table.cpp)
+set(sample_data ${host_tools}/data/sample)
+if(NOT EXISTS ${font_table} OR NOT EXISTS ${sample_data}/KW52.FRM)
+  message(FATAL_ERROR "VERIMONT_HOST_TOOLS must name a built native tree of this project "
+                      "(holding src/platform/pc/cga_font_table.cpp and data/sample/KW52.FRM); "
+                      "scripts/web.sh builds one")
+endif()
+
+set(src ${PROJECT_SOURCE_DIR}/src)
+set(platform ${src}/platform)
+file(GLOB web_core_sources CONFIGURE_DEPENDS
+  ${src}/runtime/*.cpp ${src}/screen/*.cpp ${src}/frames/*.cpp ${src}/graphics/*.cpp
+  ${src}/clock/*.cpp ${src}/app/*.cpp ${src}/runner/*.cpp)
+# The emulated PC, and the host edge less what the browser replaces
+# (libpng, the system printer, sleeping, the table of front-ends); the
+# window's picture geometry is shared.
+file(GLOB web_platform_sources CONFIGURE_DEPENDS ${platform}/pc/*.cpp ${platform}/host/*.cpp)
+list(FILTER web_platform_sources EXCLUDE REGEX
+  "/host/(png_file|system_printer|host_sleep|front_end_table)\\.cpp$")
+list(APPEND web_platform_sources ${platform}/sdl/sdl_geometry.cpp)
+file(GLOB web_front_end_sources CONFIGURE_DEPENDS ${platform}/web/*.cpp)
+
+configure_file(${platform}/host/version.h.in ${CMAKE_BINARY_DIR}/generated/platform/host/version.h
+               @ONLY)
+
+set(web_flags -fexceptions)
+add_library(verimont_web_objects OBJECT
+  ${web_core_sources} ${web_platform_sources} ${web_front_end_sources} ${font_table}
+  ${src}/main.cpp)
+target_include_directories(verimont_web_objects PRIVATE ${src} ${CMAKE_BINARY_DIR}/generated)
+# Compiled for speed (three times faster than -Os on the same statements),
+# linked for size: the wasm stays about as small.
+target_compile_options(verimont_web_objects PRIVATE ${web_flags} -O2)
+# main.cpp's main runs under web/web_main.cpp's, which ends with its status.
+set_source_files_properties(${src}/main.cpp PROPERTIES COMPILE_DEFINITIONS main=verimont_program_main)
+
+# Asyncify instruments every function through which a wait might unwind.
+# The standard library, the command runtime, the graphics, the frame file,
+# the renderer, files, the printer, traces, dumps and the parsing of the
+# command line and of key scripts never reach a wait, so they are left as
+# they are: a third less code.
+set(asyncify_untouched
+  "std::*" "verimont::runtime::*" "verimont::graphics::*" "verimont::frames::*"
+  "verimont::platform::render*" "verimont::platform::DosFiles::*"
+  "verimont::platform::FolderFiles::*" "verimont::platform::DriveMap::*"
+  "verimont::platform::Printer::*" "verimont::platform::Trace::*"
+  "verimont::platform::write_screen_dump*" "verimont::platform::parse_command_line*"
+  "verimont::platform::load_key_script*" "verimont::platform::parse_key_script*")
+list(JOIN asyncify_untouched "','" asyncify_untouched)
+set(web_link_options
+  ${web_flags} -Os
+  -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 "-sASYNCIFY_REMOVE=['${asyncify_untouched}']"
+  -sMALLOC=emmalloc
+  -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web,node
+  -sMINIFY_HTML=0 -lnodefs.js
+  --pre-js ${platform}/web/page.js --shell-file ${platform}/web/shell.html)
+
+# verimont_web_page(TARGET FOLDER DATA_OPTION...): the page in FOLDER.
+function(verimont_web_page target folder)
+  add_executable(${target} $<TARGET_OBJECTS:verimont_web_objects>)
+  set_target_properties(${target} PROPERTIES
+    OUTPUT_NAME verimont SUFFIX .html RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/${folder})
+  target_link_options(${target} PRIVATE ${web_link_options} ${ARGN})
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
+    ${platform}/web/page.js ${platform}/web/shell.html ${sample_data}/KW52.FRM)
+endfunction()
+
+# The data set, less the printable booklet and its PDF, which the program
+# does not read: for the server a package fetched into the in-memory file
+# system as the page starts, packed here so that its loader runs after
+# page.js, which tells it where the package lies; in the single file, inside
+# the wasm.
+set(data_package ${CMAKE_BINARY_DIR}/server/verimont.data)
+set(data_loader ${CMAKE_BINARY_DIR}/data_loader.js)
+file(GLOB data_files CONFIGURE_DEPENDS ${sample_data}/*)
+add_custom_command(
+  OUTPUT ${data_package} ${data_loader}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/server
+  COMMAND python3 ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py ${data_package}
+          --preload ${sample_data}@/sample --exclude "*booklet.*" --js-output=${data_loader}
+  DEPENDS ${data_files}
+  COMMENT "Packing the sample data set for the page"
+  VERBATIM)
+add_custom_target(verimont_web_data DEPENDS ${data_package} ${data_loader})
+
+verimont_web_page(verimont_web_server server "SHELL:--pre-js ${data_loader}" -sFORCE_FILESYSTEM=1
+  -sEXPORTED_RUNTIME_METHODS=addRunDependency,removeRunDependency,FS_createPath,FS_createDataFile)
+add_dependencies(verimont_web_server verimont_web_data)
+verimont_web_page(verimont_web_single single -sSINGLE_FILE=1
+                  "SHELL:--embed-file ${sample_data}@/sample" "SHELL:--exclude-file *booklet.*")

@@ -1,0 +1,73 @@
+// The browser front-end: the emulated display painted into the page's
+// canvas, the keyboard of the page, and the speaker through Web Audio.
+//
+// The program's waits stay blocking calls; the build suspends the program
+// at them (Asyncify) and hands control back to the browser. A key read
+// sleeps until a key event or the next blink change wakes it, so a page
+// that waits for a key costs no CPU beyond the blink; a clock query or a
+// keystroke check lets the browser paint and handle events.
+//
+// The page (page.js) passes each keydown to type(); the canvas holds the
+// 640x480 picture of the window front-end (every dot row two or three
+// times, mode 4 dots doubled) and is scaled by whole factors in the page.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/host/host.h"
+#include "platform/pc/blink.h"
+#include "platform/pc/keyboard_buffer.h"
+#include "platform/pc/pc_keys.h"
+#include "platform/pc/render.h"
+
+namespace verimont::platform {
+
+class WebHost final : public Host
+{
+  public:
+    WebHost();
+    ~WebHost() override;
+    WebHost(const WebHost&) = delete;
+    WebHost& operator=(const WebHost&) = delete;
+
+    // The host of the page, where one is open: keys go to it.
+    static WebHost* current();
+
+    // A key typed in the page, named as the browser names it (KeyboardEvent
+    // key, UTF-8): true when it gave key bytes, which then wait in the
+    // keyboard buffer (a full buffer beeps and loses them).
+    bool type(const char* key_name, KeyModifiers modifiers);
+
+    void present(const Display& display) override;
+    bool key_waiting() override;
+    std::optional<std::uint8_t> read_key() override;
+    void tone(int frequency_hz, std::chrono::microseconds duration) override;
+    void idle(std::chrono::microseconds budget) override;
+    void write_standard_output(std::string_view bytes) override;
+
+  private:
+    // Sleeps until a key event, or `milliseconds` (negative: no limit).
+    void wait(std::int64_t milliseconds);
+    // The text cursor can show: a text mode, the cursor not hidden.
+    bool cursor_can_show() const;
+    BlinkPhase visible_phase(std::int64_t now) const;
+    // Milliseconds until the blink changes what is shown; -1: never.
+    std::int64_t milliseconds_until_blink(std::int64_t now) const;
+    void show_if_due();
+    void paint();
+
+    KeyboardBuffer keyboard_;
+    const Display* display_ = nullptr;
+    bool display_changed_ = false;
+    bool has_blinking_text_ = false;
+    BlinkPhase shown_phase_;
+    Picture picture_;
+    Picture shown_;
+    std::vector<std::uint8_t> canvas_;  // RGBA, 640x480
+    std::int64_t opened_at_ = 0;        // milliseconds, the page's clock
+    std::int64_t last_yield_at_ = 0;
+    bool frame_shown_ = false;
+};
+
+}  // namespace verimont::platform
