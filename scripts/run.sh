@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything and runs the practice-test program on the sample data
-# set KW52, in a window where there is a display. Extra arguments go to the
+# set KW52: in a window where there is a display, else in the terminal when
+# standard input and output are one, else headless. Extra arguments go to the
 # program before the base name (for example --video=none or --clock=virtual).
 set -euo pipefail
 cd "$(dirname "$0")/.."
