@@ -82,9 +82,9 @@ runner::StatementScript load_statement_file(const std::filesystem::path& file)
 
 // The practice-test program. Closing the window quits as F10 does once
 // start-up has run.
-[[noreturn]] void run_application(runtime::Runtime& rt)
+[[noreturn]] void run_application(runtime::Runtime& rt, platform::ProgramEvents& events)
 {
-    app::Script script(rt);
+    app::Script script(rt, events);
     try {
         script.main_routine();
     } catch (const platform::WindowClosed&) {
@@ -122,7 +122,7 @@ int run(platform::Session& session, const platform::Options& options,
         if (statements) {
             runner::run_statements(rt, *statements, dumps, options.has_base_name);
         } else {
-            run_application(rt);
+            run_application(rt, session.program_events());
         }
     } catch (const platform::ProgramExit& exit) {
         return session.finish(exit.status, false);

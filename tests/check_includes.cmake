@@ -3,7 +3,8 @@
 #   (system, window, font and image libraries belong to src/platform alone);
 # - of the standard library, none of <thread> <chrono> <fstream> <filesystem>:
 #   time, files and threads are the platform's, reached through platform/pc.h;
-# - of the platform, only platform/pc.h;
+# - of the platform, only platform/pc.h and, for the program's events,
+#   platform/program_events.h;
 # - no include up the layers: each layer includes only itself and the layers
 #   below it, in the order runtime, clock, frames, screen, graphics, app,
 #   runner. The one exception is the Runtime aggregate (runtime/runtime.h),
@@ -52,8 +53,8 @@ foreach(layer ${LAYERS})
         if(NOT EXISTS ${SOURCE_DIR}/${header})
           list(APPEND violations "${own}: ${line} (not a header of the project)")
         elseif(folder STREQUAL "platform")
-          if(NOT header STREQUAL "platform/pc.h")
-            list(APPEND violations "${own}: ${line} (of the platform, only platform/pc.h)")
+          if(NOT (header STREQUAL "platform/pc.h" OR header STREQUAL "platform/program_events.h"))
+            list(APPEND violations "${own}: ${line} (of the platform, only platform/pc.h and platform/program_events.h)")
           endif()
         elseif(own IN_LIST RECORD_HEADERS)
           list(APPEND violations "${own}: ${line} (a record header includes no other layer)")

@@ -325,6 +325,7 @@ void Script::SHEET()
     run(SETNUM, "0,RIGHT,JUMP,BEEPED");
     run(SETNUM, "1,ITEM,QUEST");
     show_page_1(*this);
+    events().sheet_shown();
     run(GETTIM, "STIME");
     move_box(*this);
     SheetStep step = SheetStep::entry;
@@ -349,6 +350,7 @@ void Script::SHEET()
                 break;
         }
     }
+    events().sheet_left();
     run(SETNUM, "0,JUMP");
 }
 
@@ -366,6 +368,11 @@ void Script::TIMER()
     else if (test("REMAIN,=,31"))
         run(SETNUM, "30,REMAIN");
     if (test("REMAIN,<=,5,&,BEEPED,=,0,|,REMAIN,=,0")) {
+        if (value_of("REMAIN") == 0) {
+            events().time_up();
+        } else {
+            events().five_minutes_left();
+        }
         error_beep(rt());
         error_beep(rt());
         error_beep(rt());

@@ -67,7 +67,8 @@ void Script::MAN015()
         if (jump("MAN010,SECT,=,0")) {
             return;
         }
-        switch (select("SECT,V1INIT,V2INIT,Q1INIT,Q2INIT,A1INIT,A2INIT")) {
+        const int section = select("SECT,V1INIT,V2INIT,Q1INIT,Q2INIT,A1INIT,A2INIT");
+        switch (section) {
             case 1:
                 V1INIT();
                 break;
@@ -89,6 +90,9 @@ void Script::MAN015()
             default:  // outside the list: no set-up
                 break;
         }
+        if (section != 0) {
+            events().section_set_up(section, platform::SectionUse::practice);
+        }
         run(INCNUM, "ITEM");
         IMMED();
     }
@@ -97,8 +101,10 @@ void Script::MAN015()
 void Script::MAN020()
 {
     run(SETSTR, R"(MODE,"T")");
+    int number = 0;
     for (const TimedSection& section : kTimedSections) {
         (this->*section.set_up)();
+        events().section_set_up(++number, platform::SectionUse::timed);
         run(SETNUM, "0,TIMESW");
         run(SETSTR, section.blank_responses);
         SHEET();

@@ -17,10 +17,12 @@
 //
 // Every statement is one line in the form of statements.h. The state of the
 // program is the runtime's variables; the Script itself keeps only whether
-// start-up has run.
+// start-up has run. It tells its host of the moments that the host may show
+// beside the screens through ProgramEvents (platform/program_events.h).
 #pragma once
 
 #include "app/statements.h"
+#include "platform/program_events.h"
 #include "runtime/runtime.h"
 
 namespace verimont::app {
@@ -28,7 +30,11 @@ namespace verimont::app {
 class Script : public Statements
 {
   public:
-    explicit Script(runtime::Runtime& rt) : Statements(rt) {}
+    explicit Script(runtime::Runtime& rt,
+                    platform::ProgramEvents& events = platform::no_program_events())
+        : Statements(rt), events_(events)
+    {
+    }
 
     // The main routine: start-up steps 1-10, then the main menu, whose loop
     // never returns. The program ends by the shutdown sequence.
@@ -41,6 +47,9 @@ class Script : public Statements
     [[noreturn]] void QUIT();
     // F4: JUMP = 1.
     void NXTSEC();
+
+    // The host's view of the program's moments.
+    platform::ProgramEvents& events() { return events_; }
 
     // The routines, public so that tests can run one on a prepared runtime.
 
@@ -108,6 +117,7 @@ class Script : public Statements
     void next_section() override { NXTSEC(); }
 
   private:
+    platform::ProgramEvents& events_;
     bool started_up_ = false;
 };
 

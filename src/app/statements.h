@@ -61,6 +61,14 @@ class Statements
     bool jump(const char* text) { return run(runtime::IFTEST, text, runtime::kJumpForm) == 1; }
     bool call(const char* text) { return run(runtime::IFTEST, text, runtime::kCallForm) == 1; }
 
+    // The value of operand 0 of `text` (a variable's value, for what the
+    // program hands its host).
+    std::int32_t value_of(const char* text)
+    {
+        runtime::load_operands(rt_, text);
+        return runtime::operand_value(rt_, 0);
+    }
+
     // A selector: the value v of operand 0 when operand v names an entry of
     // the list after it (1 = the first), else 0.
     int select(const char* text);

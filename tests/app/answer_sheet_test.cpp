@@ -60,6 +60,18 @@ std::string blanks(int count)
     return std::string(static_cast<std::size_t>(count), ' ');
 }
 
+// The program's events as the host is told them, one word each.
+class EventLog : public platform::ProgramEvents
+{
+  public:
+    void sheet_shown() override { seen += "shown "; }
+    void sheet_left() override { seen += "left "; }
+    void five_minutes_left() override { seen += "warning "; }
+    void time_up() override { seen += "time-up "; }
+
+    std::string seen;
+};
+
 class AnswerSheetTest : public ::testing::Test
 {
   protected:
@@ -215,7 +227,8 @@ class AnswerSheetTest : public ::testing::Test
     }
 
     testing::Machine machine;
-    Script script{machine.rt()};
+    EventLog events;
+    Script script{machine.rt(), events};
 };
 
 TEST_F(AnswerSheetTest, StartsOnPage1WithTheTextsTheBoxOnQuestion1AndThePointerUnderIt)
@@ -425,6 +438,29 @@ TEST_F(AnswerSheetTest, TheClockWarnsOnceAfter25MinutesAndEndsTheSectionAfter31)
         EXPECT_EQ(text("TEMPAR"), responses + blanks(38 - static_cast<int>(responses.size())))
             << c.keys;
         EXPECT_EQ(number("JUMP"), 0) << c.keys;
+    }
+}
+
+TEST_F(AnswerSheetTest, TellsTheHostOfTheSheetTheWarningAndTheEndOfTheTime)
+{
+    struct Case
+    {
+        const char* keys;
+        const char* seen;
+    };
+    const Case cases[] = {
+        {"\"A\" ENTER F4", "shown left "},
+        {"WAIT 1501s \"A\" ENTER WAIT 200s \"B\" ENTER F4", "shown warning left "},
+        // A minute left at 1859 s warns; at 1861 s the time is up.
+        {"WAIT 1859s \"A\" ENTER WAIT 2s \"B\" ENTER \"C\" ENTER", "shown warning time-up left "},
+        // Still waiting: the sheet is not left.
+        {"WAIT 1501s \"A\" ENTER", "shown warning "},
+    };
+    for (const Case& c : cases) {
+        new_section();
+        events.seen.clear();
+        sheet(c.keys);
+        EXPECT_EQ(events.seen, c.seen) << c.keys;
     }
 }
 

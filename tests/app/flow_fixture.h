@@ -74,6 +74,19 @@ inline std::string respar_of(const std::string (&responses)[6])
     return respar;
 }
 
+// The sections set up, as the program tells its host: "practice 3 timed 1 ".
+class SectionLog : public platform::ProgramEvents
+{
+  public:
+    void section_set_up(int section, platform::SectionUse use) override
+    {
+        seen += use == platform::SectionUse::timed ? "timed " : "practice ";
+        seen += std::to_string(section) + " ";
+    }
+
+    std::string seen;
+};
+
 class ProgramRun
 {
   public:
@@ -163,7 +176,8 @@ class ProgramRun
     int beeps() const { return count_events("beep 50 1000"); }
 
     testing::Machine machine;
-    Script script{machine.rt()};
+    SectionLog sections;
+    Script script{machine.rt(), sections};
 
   private:
     static constexpr const char* kConfiguration = R"(display_kind = "C"

@@ -117,6 +117,25 @@ TEST(Menus, F4AtAMenuActsOnTheChoiceItAlreadyHolds)
     }
 }
 
+TEST(Menus, TellTheHostWhichSectionIsSetUpAndWhatFor)
+{
+    struct Case
+    {
+        std::string keys;
+        std::string seen;
+    };
+    const Case cases[] = {
+        {"1" + kEnter + "3" + kEnter, "practice 3 "},
+        {"1" + kEnter + "6" + kEnter + kF4 + "0" + kEnter, "practice 6 "},
+        {kTimedTest, "timed 1 timed 2 timed 3 timed 4 timed 5 timed 6 "},
+    };
+    for (const Case& c : cases) {
+        ProgramRun run;
+        run.run_with_keys(c.keys, [&] { run.script.main_menu(); });
+        EXPECT_EQ(run.sections.seen, c.seen) << c.keys;
+    }
+}
+
 TEST_F(FlowTest, F4AtTheSectionMenuWithASectionOutsideTheListRunsNoSetUp)
 {
     // As after the analysis: SECT 7, Section VI set up; JUMP stays 1, so the

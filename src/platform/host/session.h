@@ -16,6 +16,7 @@
 #include "platform/host/folder_files.h"
 #include "platform/host/host.h"
 #include "platform/host/key_script.h"
+#include "platform/host/program_event_listeners.h"
 #include "platform/host/trace.h"
 #include "platform/pc/emulated_pc.h"
 
@@ -37,6 +38,8 @@ class Session
     Session& operator=(const Session&) = delete;
 
     Pc& pc() { return *pc_; }
+    // The program's events, passed on to the host's listeners.
+    ProgramEvents& program_events() { return program_events_; }
 
     // Writes a screen dump PREFIX.txt/.attr/.png (a warning when it cannot).
     void write_dump(const std::filesystem::path& prefix);
@@ -60,6 +63,7 @@ class Session
     std::unique_ptr<EmulatedPc> pc_;
     std::unique_ptr<Trace> trace_;
     std::unique_ptr<ConsoleSource> console_;
+    ProgramEventListeners program_events_;
 };
 
 }  // namespace verimont::platform
