@@ -206,8 +206,15 @@ void move_box(Script& s)
 // Marks question ITEM at place QUEST with the letter S, or with the
 // pointer's letter when S is empty; an earlier mark is cleared first and
 // its letter shown again.
+//
+// Mended: the pointer is erased first, as the box's move erases it right
+// after. Its tip lies one dot below the bottom edge of the bubble above it;
+// UNFILL takes that dot for the edge's outside and opens the edge, and the
+// FILL that follows would run out across the sheet. With the pointer gone
+// the bubble alone is unfilled and filled, as when the letter is typed.
 void mark(Script& s)
 {
+    s.run(GRTEXT, R"("^",GRFROW,GRFCOL,X,0)");
     s.run(SUBSTR, "S1,TEMPAR,ITEM,ITEM");
     if (!s.test(R"(S1,=," ")")) {
         line_place(s);

@@ -313,6 +313,39 @@ TEST_F(AnswerSheetTest, EntriesMarkAndMoveOn)
     EXPECT_EQ(beeps(), 0);
 }
 
+TEST_F(AnswerSheetTest, AMarkChangedWithThePointerLeavesTheSheetAsTheTypedChangeDoes)
+{
+    // Given question 1 marked C, then the box back on it
+    // When the pointer walks under a letter and ENTER or a typed letter
+    //   marks it again
+    // Then every dot is as after the same change typed letter by letter
+    struct Case
+    {
+        const char* with_pointer;
+        const char* typed;
+    };
+    const Case cases[] = {
+        {"\"C\" ENTER \"1\" ENTER SPACE SPACE SPACE ENTER", "\"C\" ENTER \"1\" ENTER \"C\" ENTER"},
+        {"\"C\" ENTER \"1\" ENTER SPACE SPACE SPACE \"D\" ENTER \"1\" ENTER \"C\" ENTER",
+         "\"C\" ENTER \"1\" ENTER \"D\" ENTER \"1\" ENTER \"C\" ENTER"},
+    };
+    for (const Case& c : cases) {
+        new_section();
+        EXPECT_FALSE(sheet(c.typed));
+        const auto memory = machine.pc().cga_memory();
+        const std::string typed(memory.begin(), memory.end());
+        new_section();
+        EXPECT_FALSE(sheet(c.with_pointer));
+        const std::string with_pointer(memory.begin(), memory.end());
+        int differing = 0;
+        for (std::size_t b = 0; b < typed.size(); ++b) {
+            differing += typed[b] != with_pointer[b] ? 1 : 0;
+        }
+        EXPECT_EQ(differing, 0) << c.with_pointer;
+        EXPECT_EQ(text("TEMPAR").substr(0, 1), "C") << c.with_pointer;
+    }
+}
+
 TEST_F(AnswerSheetTest, ChangingPagesRedrawsTheirMarks)
 {
     // Given question 1 marked A on page 1 and question 23 marked C on page 2
