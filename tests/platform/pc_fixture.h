@@ -15,32 +15,11 @@
 #include "platform/host/folder_files.h"
 #include "platform/host/headless_host.h"
 #include "platform/pc/emulated_pc.h"
+#include "support/temporary_folder.h"
 
 namespace verimont::platform {
 
-class TemporaryFolder
-{
-  public:
-    TemporaryFolder()
-    {
-        std::random_device random;
-        path_ = std::filesystem::temp_directory_path() /
-                ("verimont-platform-" + std::to_string(random()) + std::to_string(random()));
-        std::filesystem::create_directories(path_);
-    }
-    ~TemporaryFolder()
-    {
-        std::error_code error;
-        std::filesystem::remove_all(path_, error);
-    }
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
-
-  private:
-    std::filesystem::path path_;
-};
+using testing::TemporaryFolder;
 
 // The whole file. Named apart from the platform's read_whole_file: two
 // inline functions of one name and parameters would be one function to the

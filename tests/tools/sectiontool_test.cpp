@@ -25,6 +25,7 @@
 #include "sectiontool/section_source.h"
 #include "sectiontool/skeleton.h"
 #include "support/machine.h"
+#include "support/temporary_folder.h"
 
 namespace verimont::sectiontool {
 namespace {
@@ -293,17 +294,14 @@ class FigureCheck : public ::testing::Test
             authoring::write_whole_file(folder_ / std::string(picture), std::string("\0\x7f", 2));
         }
     }
-    ~FigureCheck() override { std::filesystem::remove_all(folder_); }
 
     std::vector<std::string> check()
     {
         return frametool::check_figures(folder_ / "KW52", '~', '^');
     }
 
-    std::filesystem::path folder_ =
-        std::filesystem::temp_directory_path() /
-        ("verimont-figures-" +
-         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    testing::TemporaryFolder temporary_;
+    std::filesystem::path folder_ = temporary_.path() / "figures";
 };
 
 TEST_F(FigureCheck, SkeletonPagesLeaveRoomForTheirFigures)
