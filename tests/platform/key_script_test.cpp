@@ -124,14 +124,24 @@ TEST(KeyScript, ErrorsNameTheLineAndTheToken)
     }
 }
 
-TEST(KeyScript, LinesLongerThanAScriptCanUseAreRefused)
+TEST(KeyScript, LinesAreUnboundedButTokensAreBoundedByWhatAnInputCanUse)
 {
-    const std::string long_text = "ENTER\n\"" + std::string(1100, 'a') + "\"\n";
-    EXPECT_EQ(parse_key_script(long_text).error, "2: line longer than 1024 characters");
-    const std::string long_comment = "# " + std::string(1100, '#') + "\nENTER";
-    EXPECT_EQ(parse_key_script(long_comment).error, "1: line longer than 1024 characters");
-    const std::string longest = "\"" + std::string(1022, 'a') + "\"";
-    EXPECT_EQ(parse_key_script(longest).items.size(), 1022U);
+    std::string one_line;
+    for (int k = 0; k < 400; ++k) {
+        one_line += "ENTER ";
+    }
+    EXPECT_EQ(parse_key_script(one_line).items.size(), 400U);
+    EXPECT_EQ(parse_key_script("# " + std::string(5000, '#') + "\nENTER").items.size(), 1U);
+    const std::string longest = "\"" + std::string(80, 'a') + "\"";
+    EXPECT_EQ(parse_key_script(longest).items.size(), 80U);
+
+    const std::string long_text = "ENTER\n\"" + std::string(81, 'a') + "\"\n";
+    EXPECT_EQ(parse_key_script(long_text).error,
+              "2: text longer than 80 characters `\"" + std::string(39, 'a') + "...`");
+    const std::string long_word = "SNAP " + std::string(256, 'n');
+    EXPECT_EQ(parse_key_script(long_word).error,
+              "1: token longer than 255 characters `" + std::string(40, 'n') + "...`");
+    EXPECT_TRUE(parse_key_script(long_word).items.empty());
 }
 
 TEST(KeyScript, FileErrorsNameTheFile)

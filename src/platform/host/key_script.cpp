@@ -52,26 +52,26 @@ std::string failure(int line, std::string_view what, std::string_view token)
     return std::to_string(line) + ": " + std::string(what) + " `" + std::string(token) + "`";
 }
 
+// A token too long to be right, named by its first characters.
+std::string too_long(int line, std::string_view what, std::size_t bound, std::string_view token)
+{
+    constexpr std::size_t kShown = 40;
+    return failure(line,
+                   std::string(what) + " longer than " + std::to_string(bound) + " characters",
+                   std::string(token.substr(0, kShown)) + "...");
+}
+
 // Splits the text into tokens; a quoted text is one token, quotes included,
 // and must end on its line.
 std::string tokenize(std::string_view text, std::vector<Token>& tokens)
 {
     int line = 1;
     std::size_t at = 0;
-    std::size_t line_start = 0;
     while (at < text.size()) {
-        if (at == line_start) {
-            const std::size_t line_end = std::min(text.find('\n', at), text.size());
-            if (line_end - line_start > kMaxKeyScriptLineBytes) {
-                return std::to_string(line) + ": line longer than " +
-                       std::to_string(kMaxKeyScriptLineBytes) + " characters";
-            }
-        }
         char c = text[at];
         if (c == '\n') {
             ++line;
             ++at;
-            line_start = at;
         } else if (is_space(c)) {
             ++at;
         } else if (c == '#') {
@@ -97,7 +97,14 @@ std::string tokenize(std::string_view text, std::vector<Token>& tokens)
                                text.substr(at, word_end - at));
             }
             end = word_end;
-            tokens.push_back(Token{line, text.substr(at, end - at)});
+            const std::string_view token = text.substr(at, end - at);
+            if (c == '"' && token.size() - 2 > kMaxKeyScriptTextBytes) {
+                return too_long(line, "text", kMaxKeyScriptTextBytes, token);
+            }
+            if (c != '"' && token.size() > kMaxKeyScriptWordBytes) {
+                return too_long(line, "token", kMaxKeyScriptWordBytes, token);
+            }
+            tokens.push_back(Token{line, token});
             at = end;
         }
     }

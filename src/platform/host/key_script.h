@@ -36,8 +36,12 @@ struct KeyScriptItem
     std::int64_t wait_hundredths = 0;  // wait: how long
 };
 
-// The longest line of a key script: far more than a run types at once.
-inline constexpr std::size_t kMaxKeyScriptLineBytes = 1024;
+// The longest quoted text: an entry line of 80 characters, the most any
+// input reads. Lines are not bounded (the file is, by kMaxUserFileBytes).
+inline constexpr std::size_t kMaxKeyScriptTextBytes = 80;
+// The longest other token: a key name, a byte, a WAIT's time, a SNAP's name
+// (a file name).
+inline constexpr std::size_t kMaxKeyScriptWordBytes = 255;
 
 struct KeyScript
 {
