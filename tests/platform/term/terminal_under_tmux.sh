@@ -9,12 +9,15 @@
 # SIGTERM and SIGHUP. Exit 77 (skipped) without tmux.
 set -uo pipefail
 verimont=$(realpath "$1")
-data=$(realpath "$2")
 work=$3
 command -v tmux >/dev/null || { echo "tmux is not installed"; exit 77; }
 
 rm -rf "$work"
 mkdir -p "$work"
+# The program works on a copy of the data set, so that what it writes beside
+# its data (the print file) never lands in the build's sample folder.
+cp -r "$(dirname "$2")" "$work/data" || exit 1
+data=$(realpath "$work/data/$(basename "$2")")
 cd "$work" || exit 1
 socket=$work/tmux.socket
 t() { tmux -S "$socket" "$@"; }
