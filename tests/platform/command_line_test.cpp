@@ -20,6 +20,14 @@ struct ErrorCase
     std::string_view error_part;  // a piece of the expected message
 };
 
+// Shown by the test's name and in a failure: the words.
+void PrintTo(const ErrorCase& c, std::ostream* out)
+{
+    for (const std::string_view word : c.words) {
+        *out << word << ' ';
+    }
+}
+
 class CommandLineErrors : public ::testing::TestWithParam<ErrorCase>
 {
 };

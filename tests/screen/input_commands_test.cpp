@@ -44,6 +44,12 @@ struct WaitCase
     std::int16_t result;
 };
 
+// Shown by the test's name and in a failure: the operands and the keys.
+void PrintTo(const WaitCase& c, std::ostream* out)
+{
+    *out << c.operands << " on " << ::testing::PrintToString(c.keys);
+}
+
 class WaitkyTest : public InputTest, public ::testing::WithParamInterface<WaitCase>
 {
 };
@@ -252,6 +258,12 @@ struct TextCase
     const char* stored;  // S, 4 characters long, holds "zz" before
     int beeps;
 };
+
+// Shown by the test's name and in a failure: the operands and the keys.
+void PrintTo(const TextCase& c, std::ostream* out)
+{
+    *out << c.operands << " on " << ::testing::PrintToString(c.keys);
+}
 
 class InpstrTest : public InputTest, public ::testing::WithParamInterface<TextCase>
 {

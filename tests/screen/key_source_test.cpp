@@ -51,6 +51,12 @@ struct EscapeCase
     std::int16_t expected;
 };
 
+// Shown by the test's name and in a failure: the keys as bytes.
+void PrintTo(const EscapeCase& c, std::ostream* out)
+{
+    *out << ::testing::PrintToString(c.keys) << " gives " << c.expected;
+}
+
 class CheckEscapeTest : public ScreenTest, public ::testing::WithParamInterface<EscapeCase>
 {
 };

@@ -53,6 +53,12 @@ struct HighlightCase
     const char* kinds;
 };
 
+// Shown by the test's name and in a failure: the operand text.
+void PrintTo(const HighlightCase& c, std::ostream* out)
+{
+    *out << c.operands;
+}
+
 class HighlightTest : public ScreenTest, public ::testing::WithParamInterface<HighlightCase>
 {
 };
