@@ -93,6 +93,25 @@ INSTANTIATE_TEST_SUITE_P(Cases, HighlightTest,
                              // Equal attributes: every switch is just a space.
                              HighlightCase{"2,0,1,0,H,1,\"a^b^c\"", "a b c.", "HHHHH."}));
 
+TEST_F(DisplyTest, ExactlyTheClosingMarksEndAHighlightedRunWithoutASpace)
+{
+    // Every printable character after a run: only ) * + , - . : ; < = > ?
+    // follow it directly; any other shows the switch as a space.
+    const std::string closing = ")*+,-.:;<=>?";
+    for (int c = 33; c < 127; ++c) {
+        if (c == '"' || c == '^') {
+            continue;  // the text's quote and the highlight character itself
+        }
+        fill_screen('.', 0x07);
+        const std::string operands = std::string("2,0,6,0,H,1,\"^a^") + static_cast<char>(c) + "\"";
+        run(DISPLY, operands.c_str());
+        const bool closes = closing.find(static_cast<char>(c)) != std::string::npos;
+        const std::string expected = closes ? std::string(" a") + static_cast<char>(c)
+                                            : std::string(" a ") + static_cast<char>(c);
+        EXPECT_EQ(cells(2, 0, static_cast<int>(expected.size())), expected) << static_cast<char>(c);
+    }
+}
+
 TEST_F(DisplyTest, CountRepeatsEachCharacterToItsRightAndTheNextOverwrites)
 {
     fill_screen('.', 0x07);
