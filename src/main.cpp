@@ -18,6 +18,7 @@
 #include "app/script.h"
 #include "app/startup.h"
 #include "platform/host/command_line.h"
+#include "platform/host/install_paths.h"
 #include "platform/host/session.h"
 #include "platform/host/whole_file.h"
 #include "platform/pc.h"
@@ -145,7 +146,7 @@ int main(int argc, char** argv)
     if (!line.error.empty()) {
         return usage_error(line.error, "(verimont --help shows the command line)\n");
     }
-    const platform::Options& options = line.options;
+    platform::Options& options = line.options;
     if (options.help) {
         std::fputs(platform::usage_text().c_str(), stdout);
         return 0;
@@ -153,6 +154,12 @@ int main(int argc, char** argv)
     if (options.version) {
         std::fputs(platform::version_text().c_str(), stdout);
         return 0;
+    }
+    if (!options.has_base_name && !options.run_file) {
+        const std::string error = platform::use_installed_sample(options);
+        if (!error.empty()) {
+            return usage_error(error);
+        }
     }
     std::optional<runner::StatementScript> statements;
     if (options.run_file) {

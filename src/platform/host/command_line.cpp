@@ -176,7 +176,9 @@ std::string handle_option(Options& options, std::string_view word)
     return "unknown option " + std::string(word);
 }
 
-std::string handle_base_name(Options& options, std::string_view word)
+}  // namespace
+
+std::string set_base_name(Options& options, std::string_view word)
 {
     if (options.has_base_name) {
         return "only one BASENAME may be given (found another: " + std::string(word) + ")";
@@ -193,8 +195,6 @@ std::string handle_base_name(Options& options, std::string_view word)
     return "";
 }
 
-}  // namespace
-
 CommandLine parse_command_line(std::span<const std::string_view> words)
 {
     CommandLine line;
@@ -208,7 +208,7 @@ CommandLine parse_command_line(std::span<const std::string_view> words)
         } else if (!options_ended && word.size() > 1 && word[0] == '-') {
             error = "unknown option " + std::string(word);
         } else {
-            error = handle_base_name(line.options, word);
+            error = set_base_name(line.options, word);
         }
         if (!error.empty()) {
             line.error = error;

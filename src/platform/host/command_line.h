@@ -56,6 +56,9 @@ struct Options
     std::filesystem::path data_folder = ".";
     std::string base_name;
     bool has_base_name = false;
+    // Where files that the data folder does not hold are created instead
+    // (the installed sample's print file); empty: in the data folder.
+    std::filesystem::path created_apart;
 };
 
 struct CommandLine
@@ -66,6 +69,10 @@ struct CommandLine
 
 // The words after the program name.
 CommandLine parse_command_line(std::span<const std::string_view> words);
+
+// BASENAME as the command line gives it: its folder and its last
+// component. An error when one is given already or the name is too long.
+std::string set_base_name(Options& options, std::string_view base_name);
 
 // The folder that drive `letter` (A-Z) is mapped to.
 std::filesystem::path drive_folder(const Options& options, char letter);

@@ -105,7 +105,7 @@ DosTarget resolve_dos_name(const DriveMap& drives, const char* dos_name)
         return {};
     }
     if (equal_ignoring_case(name, "PRN") || equal_ignoring_case(name, "PRN:")) {
-        return {DosTargetKind::printer, {}};
+        return {DosTargetKind::printer, {}, {}};
     }
     const std::filesystem::path* folder = &drives.current_folder();
     if (name.size() >= 2 && name[1] == ':') {
@@ -119,7 +119,15 @@ DosTarget resolve_dos_name(const DriveMap& drives, const char* dos_name)
         return {};
     }
     const auto entry = find_entry(*folder, name);
-    return {DosTargetKind::file, entry ? *entry : *folder / std::string(name), *folder};
+    if (entry) {
+        return {DosTargetKind::file, *entry, *folder};
+    }
+    if (drives.created_apart() && *folder == drives.current_folder()) {
+        folder = &*drives.created_apart();
+        const auto created = find_entry(*folder, name);
+        return {DosTargetKind::file, created ? *created : *folder / std::string(name), *folder};
+    }
+    return {DosTargetKind::file, *folder / std::string(name), *folder};
 }
 
 bool resolves_inside(const std::filesystem::path& file, const std::filesystem::path& folder)

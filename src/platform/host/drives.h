@@ -21,9 +21,16 @@ class DriveMap
     const std::filesystem::path& folder(char letter) const;
     const std::filesystem::path& current_folder() const;
 
+    // Files that the current drive's folder does not hold are created in
+    // `folder` instead (a data set installed read-only keeps the user's files
+    // apart); the program's view of its drive stays the same.
+    void create_apart(const std::filesystem::path& folder) { created_apart_ = folder; }
+    const std::optional<std::filesystem::path>& created_apart() const { return created_apart_; }
+
   private:
     std::array<std::filesystem::path, 26> folders_;
     std::filesystem::path current_;
+    std::optional<std::filesystem::path> created_apart_;
 };
 
 // What a DOS name opens: a host file, the printer device, or nothing.

@@ -13,6 +13,7 @@
 #include "platform/host/console_sources.h"
 #include "platform/host/front_end_module.h"
 #include "platform/host/headless_host.h"
+#include "platform/host/install_paths.h"
 
 namespace verimont::platform {
 namespace {
@@ -46,21 +47,19 @@ constexpr FrontEnd kFrontEnds[] = {
     {"none", always, "", "headless", false, ""},
 };
 
-// The folder of the running program.
-std::filesystem::path program_folder()
-{
-    std::error_code error;
-    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::filesystem::path(".") : program.parent_path();
-}
-
+// Beside the program in its build tree, else where it was installed.
 OpenedFrontEnd open_module(const FrontEnd& front_end, const FrontEndSettings& settings)
 {
-    const std::filesystem::path path = program_folder() / front_end.module;
+    std::filesystem::path path = built_module_folder() / front_end.module;
     std::error_code missing;
     if (!std::filesystem::exists(path, missing)) {
+        path = installed_module_folder() / front_end.module;
+    }
+    if (!std::filesystem::exists(path, missing)) {
         return {nullptr, "this build has no " + std::string(front_end.name) + " front-end (" +
-                             path.string() + " is missing)"};
+                             path.filename().string() + " is neither in " +
+                             built_module_folder().string() + " nor in " +
+                             installed_module_folder().string() + ")"};
     }
     // Never closed: the host's code lives in it until the program ends.
     void* module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);

@@ -21,7 +21,17 @@ DriveMap drive_map(const Options& options)
     for (char letter = 'A'; letter <= 'Z'; ++letter) {
         drives.map(letter, drive_folder(options, letter));
     }
+    if (!options.created_apart.empty()) {
+        drives.create_apart(options.created_apart);
+    }
     return drives;
+}
+
+// Where the program's own files beside the data go (the printer's fallback
+// file, screenshots): the data folder, or the folder kept apart from it.
+const std::filesystem::path& own_files_folder(const Options& options)
+{
+    return options.created_apart.empty() ? options.data_folder : options.created_apart;
 }
 
 }  // namespace
@@ -53,7 +63,7 @@ std::unique_ptr<Session> Session::open(const Options& options, std::string& erro
     }
     session->files_ = std::make_unique<FolderFiles>(
         drive_map(options), options.printer ? PrinterTarget{PrinterKind::file, *options.printer}
-                                            : default_printer(options.data_folder));
+                                            : default_printer(own_files_folder(options)));
     session->pc_ = std::make_unique<EmulatedPc>(
         *session->host_, *session->clock_, *session->files_,
         standard_output_is_terminal() ? StandardOutput::screen : StandardOutput::redirected);
@@ -73,7 +83,7 @@ std::unique_ptr<Session> Session::open(const Options& options, std::string& erro
 std::string Session::open_front_end()
 {
     const FrontEndSettings settings{options_.scale, options_.fullscreen, options_.base_name,
-                                    options_.data_folder};
+                                    own_files_folder(options_)};
     if (options_.video != kAutomaticVideo) {
         // Forced: the front-end tries whatever it can reach.
         const FrontEnd* front_end = find_front_end(options_.video);

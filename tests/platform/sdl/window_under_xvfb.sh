@@ -79,6 +79,10 @@ for screen in text medium high; do
   pngtopnm "$work/headless/$screen.png" >"$work/headless/$screen.ppm"
 done
 
+# Every wait is bounded, so that a lost event fails the case instead of
+# hanging the suite: an X tool gets 10 s.
+x() { timeout 10 "$@"; }
+
 pid=0
 # Starts the program in a window in folder $1; the environment comes first.
 start_window() {
@@ -90,15 +94,27 @@ start_window() {
     --run="../$run" "$data" \
     >stdout 2>stderr) &
   pid=$!
-  window=$(timeout 20 xdotool search --sync --name '^verimont' | head -1) ||
-    fail "no window appeared"
-  timeout 10 xdotool windowfocus --sync "$window" || fail "the window takes no focus"
+  window=""
+  for _ in $(seq 200); do
+    window=$(x xdotool search --name '^verimont' 2>/dev/null | head -1) || true
+    [ -n "$window" ] && break
+    sleep 0.1
+  done
+  if [ -z "$window" ]; then
+    kill -0 "$pid" 2>/dev/null && state="still runs" || state="has ended"
+    fail "no window appeared (the program $state; windows: $(x xdotool search --name . getwindowname %@ 2>&1 | tr '\n' ' '))"
+  fi
+  for _ in 1 2 3; do
+    x xdotool windowfocus --sync "$window" 2>/dev/null && return 0
+    sleep 0.2
+  done
+  fail "the window takes no focus"
 }
 
 # Waits until the window shows the headless screen $1 (at most 10 s).
 expect_screen() {
   for _ in $(seq 100); do
-    xwd -id "$window" -out "$work/window/capture.xwd"
+    x xwd -id "$window" -out "$work/window/capture.xwd"
     if "$compare" "$work/window/capture.xwd" "$work/headless/$1.ppm" \
       >"$work/window/compare.log" 2>&1; then
       cat "$work/window/compare.log"
@@ -115,7 +131,7 @@ expect_screen() {
 expect_blinking() {
   local left=0
   for _ in $(seq 100); do
-    xwd -id "$window" -out "$work/window/capture.xwd"
+    x xwd -id "$window" -out "$work/window/capture.xwd"
     if "$compare" "$work/window/capture.xwd" "$work/headless/text.ppm" >/dev/null 2>&1; then
       [ "$left" -eq 1 ] && return 0
     else
@@ -126,11 +142,30 @@ expect_blinking() {
   fail "the blinking text does not blink"
 }
 
-# Ends the program and checks its exit status.
+# Ends the program and checks its exit status; a program still running
+# after 20 s is ended and fails the case.
 expect_exit() {
   local status=0
+  for _ in $(seq 200); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$pid" 2>/dev/null; then
+    local windows state
+    windows=$(x xdotool search --name . getwindowname %@ 2>&1 | tr '\n' ' ')
+    state=$(grep -E '^State' "/proc/$pid/status" 2>/dev/null)
+    kill -9 "$pid" 2>/dev/null
+    fail "the program did not end ($2; $state; windows: $windows)"
+  fi
   wait "$pid" || status=$?
   [ "$status" -eq "$1" ] || fail "exit status $status, expected $1 ($2)"
+  # The server may list the ended program's window a moment longer: the
+  # next start must not take it for its own.
+  for _ in $(seq 100); do
+    x xdotool search --name '^verimont' >/dev/null 2>&1 || return 0
+    sleep 0.1
+  done
+  fail "the ended program's window stays ($2)"
 }
 
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$pid/stat"; }
@@ -138,7 +173,7 @@ cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$pid/stat"; }
 # 1. Typing, the echo, blinking text, the three modes, the title, a resize,
 # the screenshot key.
 start_window "$work/window" VERIMONT_WINDOW_TIMING=1
-title=$(xdotool getwindowname "$window")
+title=$(x xdotool getwindowname "$window")
 [ "$title" = "verimont — $base_name" ] || fail "title '$title'"
 sleep 1
 cpu_seconds=${VERIMONT_CPU_SECONDS:-3}
@@ -147,14 +182,14 @@ sleep "$cpu_seconds"
 ticks_after=$(cpu_ticks)
 cpu_percent=$(awk -v ticks=$((ticks_after - ticks_before)) -v per_second="$(getconf CLK_TCK)" \
   -v seconds="$cpu_seconds" 'BEGIN { printf "%.1f", ticks * 100 / (per_second * seconds) }')
-xdotool type --delay 40 'Hello, window'
-xdotool key Return
+x xdotool type --delay 40 'Hello, window'
+x xdotool key Return
 expect_screen text "at scale 2"
 expect_blinking
-xdotool windowmove --sync "$window" 0 0
-xdotool windowsize --sync "$window" 1500 1000
+x xdotool windowmove --sync "$window" 0 0 || fail "the window does not move"
+x xdotool windowsize --sync "$window" 1500 1000 || fail "the window is not resized"
 expect_screen text "resized to 1500x1000"
-xdotool key ctrl+F5
+x xdotool key ctrl+F5
 screenshot=$work/data/$base_name-001.png
 for _ in $(seq 50); do
   [ -s "$screenshot" ] && break
@@ -162,15 +197,15 @@ for _ in $(seq 50); do
 done
 pngtopnm "$screenshot" | cmp -s - "$work/headless/text.ppm" ||
   fail "the screenshot differs from the headless dump"
-case $(xdotool getwindowname "$window") in
+case $(x xdotool getwindowname "$window") in
   *"screenshot saved as $screenshot") ;;
   *) fail "the title does not say where the screenshot went" ;;
 esac
-xdotool key space
+x xdotool key space
 expect_screen medium "mode 4"
-xdotool key space
+x xdotool key space
 expect_screen high "mode 6"
-xdotool key space
+x xdotool key space
 expect_exit 0 "after the last statement"
 
 first_frame_us=$(sed -n 's/^window: first frame at \([0-9]*\) us.*/\1/p' "$work/window/stderr")
@@ -189,8 +224,8 @@ awk -v cpu="$cpu_percent" 'BEGIN { exit !(cpu <= 10) }' ||
 # not reach standard error.
 mkdir -p "$work/no-device"
 start_window "$work/no-device" VERIMONT_WINDOW_TIMING=1 SDL_AUDIODRIVER=alsa
-xdotool key BackSpace
-"$here/close_window.py" "$window"
+x xdotool key BackSpace
+x "$here/close_window.py" "$window"
 expect_exit 0 "after the launch without an audio device"
 frame_us=$(sed -n 's/^window: first frame at \([0-9]*\) us.*/\1/p' "$work/no-device/stderr")
 audio_us=$(sed -n 's/^window: audio opened at \([0-9]*\) us.*/\1/p' "$work/no-device/stderr")
@@ -203,8 +238,8 @@ grep -v '^window: ' "$work/no-device/stderr" | grep -q . &&
 # error beep without any audio device is silence, not a failure.
 mkdir -p "$work/closed"
 EXTRA_ARGS=--trace=trace start_window "$work/closed" SDL_AUDIODRIVER=no-such-driver
-xdotool key BackSpace
-"$here/close_window.py" "$window"
+x xdotool key BackSpace
+x "$here/close_window.py" "$window"
 expect_exit 0 "after the window was closed"
 # The shutdown sequence ran: text mode 3, then the end of the program.
 tail -n 2 "$work/closed/trace/events.log" | cut -d' ' -f2- | tr '\n' ' ' | grep -qx 'mode 3 exit 0 ' ||
@@ -213,9 +248,9 @@ tail -n 2 "$work/closed/trace/events.log" | cut -d' ' -f2- | tr '\n' ' ' | grep 
 # 3. The error beep (Backspace on an empty line) through the disk audio driver.
 mkdir -p "$work/beep"
 start_window "$work/beep" SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/beep/audio.raw"
-xdotool key BackSpace
+x xdotool key BackSpace
 sleep 1
-"$here/close_window.py" "$window"
+x "$here/close_window.py" "$window"
 expect_exit 0 "after the beep"
 "$measure_tone" "$work/beep/audio.raw" 44100 2500 400 || fail "the error beep is not 2500 Hz for 0.4 s"
 
@@ -252,7 +287,7 @@ printed=0
 # Presses a key (xdotool's name) and expects the next line of standard output
 # (written with CR LF, as DOS writes redirected output).
 press() {
-  xdotool ${PRESS_MODE:-key} "$1"
+  x xdotool ${PRESS_MODE:-key} "$1"
   printed=$((printed + 1))
   local line=""
   for _ in $(seq 100); do
