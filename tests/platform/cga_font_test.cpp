@@ -74,6 +74,25 @@ TEST(CgaFont, GraphicsModesUseTheBiosTableWhichDiffersInSixGlyphs)
     }
 }
 
+TEST(CgaFont, GraphicsCharacterFindsTheCharacterOfAGlyphPrintableFirst)
+{
+    for (int code = 0; code < 256; ++code) {
+        const auto glyph = graphics_glyph(static_cast<std::uint8_t>(code));
+        const auto found = graphics_character(glyph);
+        ASSERT_TRUE(found) << "character " << code;
+        const auto found_glyph = graphics_glyph(*found);
+        EXPECT_TRUE(std::equal(glyph.begin(), glyph.end(), found_glyph.begin()))
+            << "character " << code << " found as " << static_cast<int>(*found);
+        if (code >= 0x20 && code < 0x7F) {
+            EXPECT_EQ(*found, code) << "a printable character is itself";
+        }
+    }
+    const std::array<std::uint8_t, 8> blank{};
+    EXPECT_EQ(graphics_character(blank), ' ');
+    const std::array<std::uint8_t, 8> no_glyph = {0x80, 0, 0, 0, 0, 0, 0, 0x01};
+    EXPECT_FALSE(graphics_character(no_glyph));
+}
+
 TEST(CgaFont, CodePointsFollowCodePage437WithThePcSymbols)
 {
     EXPECT_EQ(cp437_code_point('A'), U'A');

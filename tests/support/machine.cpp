@@ -1,6 +1,7 @@
 #include "support/machine.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <deque>
 #include <fstream>
@@ -217,23 +218,15 @@ std::string Machine::graphics_cells(int row, int column, int length)
 {
     std::string shown;
     for (int cell = column; cell < column + length; ++cell) {
-        std::uint8_t rows[8] = {};
+        std::array<std::uint8_t, 8> rows{};
         for (int line = 0; line < 8; ++line) {
             for (int d = 0; d < 8; ++d) {
                 const bool set = state_->pc.read_dot(8 * row + line, 8 * cell + d) != 0;
                 rows[line] = static_cast<std::uint8_t>(rows[line] | (set ? 0x80 >> d : 0));
             }
         }
-        char found = '?';
-        // The printable characters first, so that a blank reads as ' '.
-        for (int k = 0; k < 256 && found == '?'; ++k) {
-            const int code = (k + ' ') % 256;
-            const auto glyph = platform::graphics_glyph(static_cast<std::uint8_t>(code));
-            if (std::equal(glyph.begin(), glyph.end(), rows)) {
-                found = static_cast<char>(code);
-            }
-        }
-        shown += found;
+        const auto found = platform::graphics_character(rows);
+        shown += found ? static_cast<char>(*found) : '?';
     }
     return shown;
 }

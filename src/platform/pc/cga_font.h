@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 
 namespace verimont::platform {
@@ -18,6 +19,12 @@ std::span<const std::uint8_t, 8> cga_glyph(std::uint8_t code);
 // differs from the adapter's ROM in six glyphs (05h, 06h, 0Fh, '2', ';' and
 // 'S'); characters 128-255 are the adapter's.
 std::span<const std::uint8_t, 8> graphics_glyph(std::uint8_t code);
+
+// The character whose graphics-mode glyph (graphics_glyph) has exactly these
+// rows, or none. Where characters share a glyph (the blanks 00h, 20h and
+// FFh, for one) the first of 20h-FFh, then 00h-1Fh, is given, so that a
+// printable character wins.
+std::optional<std::uint8_t> graphics_character(std::span<const std::uint8_t, 8> rows);
 
 // The Unicode code point of a code page 437 byte: the PC's symbols for
 // 01h-1Fh and 7Fh (U+263A ... U+2302), 0 for byte 0.

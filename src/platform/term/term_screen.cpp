@@ -2,6 +2,7 @@
 
 #include "platform/pc/cga_font.h"
 #include "platform/term/term_cells.h"
+#include "platform/term/term_recognise.h"
 
 namespace verimont::platform {
 namespace {
@@ -42,52 +43,39 @@ void compose_text(const Display& display, TermScreen& screen)
     }
 }
 
-// The colour most of a character's glyph dots have in the picture.
-std::uint8_t glyph_colour(const Picture& picture, int column, int row)
-{
-    const int x = column * kGlyphColumns;
-    const int y = row * kGlyphLines;
-    const BrailleCell whole = braille_cell(picture, x, y, kGlyphColumns / kBrailleDotsAcross,
-                                           kGlyphLines / kBrailleDotsDown);
-    return whole.colour == 0 ? 7 : whole.colour;
-}
-
-void compose_graphics(const Display& display, const Picture& picture, bool large,
-                      TermScreen& screen)
+void compose_graphics(const Picture& picture, bool large, TermScreen& screen)
 {
     screen.columns = large ? kLargeTermColumns : kTermColumns;
     screen.rows = large ? kLargeTermRows : kTermRows;
     const int block_width = picture.width / (screen.columns * kBrailleDotsAcross);
     const int block_height = picture.height / (screen.rows * kBrailleDotsDown);
-    for (int row = 0; row < screen.rows; ++row) {
-        for (int column = 0; column < screen.columns; ++column) {
-            const BrailleCell braille =
-                braille_cell(picture, column * kBrailleDotsAcross * block_width,
-                             row * kBrailleDotsDown * block_height, block_width, block_height);
-            cell_at(screen, column, row) =
-                braille.dots == 0 ? TermCell{} : TermCell{braille.character(), braille.colour, 0};
-        }
-    }
-    // Characters written through the character services cover their cells.
-    const int character_columns = text_columns(display.mode);
+    RecognisedCells recognised{};
+    recognise_cells(picture, recognised);
+    const int character_columns = picture.width / kGlyphColumns;
     const int across = screen.columns / character_columns;
     const int down = screen.rows / kTextRows;
     for (int row = 0; row < kTextRows; ++row) {
         for (int column = 0; column < character_columns; ++column) {
-            const std::uint8_t code =
-                display
-                    .graphics_characters[static_cast<std::size_t>(row * kMaxTextColumns + column)];
-            if (code == 0) {
-                continue;
-            }
-            const TermCell shown{character_of(code), glyph_colour(picture, column, row), 0};
+            const RecognisedCell& read =
+                recognised[static_cast<std::size_t>(row * character_columns + column)];
             for (int dy = 0; dy < down; ++dy) {
                 for (int dx = 0; dx < across; ++dx) {
-                    TermCell& cell = cell_at(screen, column * across + dx, row * down + dy);
-                    cell = shown;
-                    if (dx > 0 || dy > 0) {
-                        cell.character = U' ';
+                    const int term_column = column * across + dx;
+                    const int term_row = row * down + dy;
+                    TermCell& cell = cell_at(screen, term_column, term_row);
+                    if (read.character) {
+                        // The character in its cell's first terminal cell,
+                        // blanks of its colours in the others.
+                        const bool first = dx == 0 && dy == 0;
+                        cell = {first ? character_of(read.code) : U' ', read.foreground,
+                                read.background};
+                        continue;
                     }
+                    const BrailleCell braille = braille_cell(
+                        picture, term_column * kBrailleDotsAcross * block_width,
+                        term_row * kBrailleDotsDown * block_height, block_width, block_height);
+                    cell = braille.dots == 0 ? TermCell{}
+                                             : TermCell{braille.character(), braille.colour, 0};
                 }
             }
         }
@@ -102,7 +90,7 @@ void compose_term_screen(const Display& display, const Picture& picture, bool la
     if (mode_kind(display.mode) == ModeKind::text) {
         compose_text(display, screen);
     } else {
-        compose_graphics(display, picture, large, screen);
+        compose_graphics(picture, large, screen);
     }
 }
 

@@ -29,7 +29,7 @@ TEST(ComposeTermScreen, GivesA40ColumnCharacterTwoCellsInItsColours)
     EXPECT_EQ(screen.at(0, 0), (TermCell{U' ', 7, 0, false}));
 }
 
-TEST(ComposeTermScreen, ShowsGraphicsInBrailleAndWrittenCharactersAsCharacters)
+TEST(ComposeTermScreen, ShowsGraphicsInBrailleAndCellsThatAreGlyphsAsCharacters)
 {
     Display display;
     set_video_mode(display, 4);
@@ -39,6 +39,10 @@ TEST(ComposeTermScreen, ShowsGraphicsInBrailleAndWrittenCharactersAsCharacters)
     }
     set_cursor_position(display, 5, 3);
     write_character(display, 'A', 3, 1);
+    // A written blank that a figure's dot crosses shows the dot.
+    set_cursor_position(display, 5, 4);
+    write_character(display, ' ', 3, 1);
+    write_dot(display, 5 * 8 + 4, 4 * 8 + 1, 1);
 
     const TermScreen normal = composed(display, false);
     // Dot row 9: cell row 1 (8 rows a cell), dot row 0 of the cell (2 rows
@@ -48,6 +52,7 @@ TEST(ComposeTermScreen, ShowsGraphicsInBrailleAndWrittenCharactersAsCharacters)
     // Mode 4's 40 character columns: two cells a character.
     EXPECT_EQ(normal.at(6, 5), (TermCell{U'A', 14, 0}));
     EXPECT_EQ(normal.at(7, 5), (TermCell{U' ', 14, 0}));
+    EXPECT_EQ(normal.at(8, 5), (TermCell{U'\u2804', 10, 0}));
 
     const TermScreen large = composed(display, true);
     ASSERT_EQ(large.columns, kLargeTermColumns);
