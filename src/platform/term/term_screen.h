@@ -2,11 +2,11 @@
 //
 // Text modes: every cell its code page 437 character in its attribute's
 // colours (bit 7 blinks); a 40-column mode takes two cells a character, the
-// character and a blank. Graphics modes: the rendered picture in braille
-// cells, and where the program wrote a character through the character
-// services, that character in the colour of its glyph, its other cells
-// blank. The grid is 80x25 cells, or 160x50 for more detail in graphics
-// modes where the terminal has room.
+// character and a blank. Graphics modes: each character cell whose dots
+// read as a character (term_recognise.h) shows that character in its
+// colours, its other terminal cells blank; every other cell shows its dots
+// in braille. The grid is 80x25 cells, or 160x50 for more detail in
+// graphics modes where the terminal has room.
 #pragma once
 
 #include <array>

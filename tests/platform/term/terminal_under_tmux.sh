@@ -5,8 +5,10 @@
 # Checks the text screen's characters and colours, every key class arriving
 # as its PC bytes (the trace's "key N" events), the notice of a terminal too
 # small and the redraw after a resize, a graphics screen in braille, the CPU
-# while the program waits for a key, and the terminal restored after F10,
-# SIGTERM and SIGHUP. Exit 77 (skipped) without tmux.
+# while the program waits for a key, the terminal restored after F10,
+# SIGTERM and SIGHUP, and the sample test's graphics screens: the answer
+# sheet's picture read as text, figures' dots kept. Exit 77 (skipped)
+# without tmux.
 set -uo pipefail
 verimont=$(realpath "$1")
 work=$3
@@ -153,4 +155,57 @@ kill -HUP "$(cat pid)"
 wait_status
 [ "$(cat status)" = 0 ] || fail "exit status after SIGHUP: $(cat status)"
 expect_restored "after SIGHUP"
+# 8. The sample test's graphics screens read as the screen does. The timed
+# sheet's page 1: its numbers, bubble letters and instructions are dots of
+# the page's picture, read as text; the current question's number
+# reversed, the pointer under it.
+braille='[\x{2800}-\x{28FF}]'
+# Perl expressions in UTF-8, for the braille block's range.
+matches() { LC_ALL=C.UTF-8 grep -qP "$1"; }
+pane() { t capture-pane -p -t run; }
+start --video=term "$data"
+wait_for "0  Exit"
+t send-keys -t run 2 Enter
+wait_for "Page 1: questions 1 to 21"
+sheet=$(pane)
+for number in $(seq 21); do
+  matches "(^|[^0-9])$number$braille+A$braille+B$braille+C$braille+D$braille+E" <<<"$sheet" ||
+    fail "question $number and its bubbles' letters A-E"
+done
+t capture-pane -p -e -t run | grep -q $'\e\\[38;5;16m\e\\[48;5;231m 1\e' || fail "question 1 not boxed"
+matches "^$braille $braille\^" <<<"$sheet" || fail "no pointer under question 1"
+t send-keys -t run F10
+wait_status
+
+# Practice mode: Section III question 4's explanation, its radicals' hooks
+# dots beside the digits ("√4 = 2"); Section IV question 18's, the
+# triangle's legs (a column of dots, a diagonal) beside its vertex labels.
+practice() {  # SECTION QUESTION WRONG-LETTER
+  start --video=term "$data"
+  wait_for "0  Exit"
+  t send-keys -t run 1 Enter
+  wait_for "PRACTICE MODE"
+  t send-keys -t run "$1" Enter
+  wait_for "Type the letter of your answer"
+  t send-keys -t run "$3" Enter
+  wait_for "type a question number"
+  t send-keys -t run "$2" Enter
+  wait_for "Type the letter of your answer"
+  t send-keys -t run "$3" Enter
+  wait_for "type a question number"
+  t send-keys -t run Enter
+}
+practice 3 4 B
+wait_for "p r e s s   E N T E R \."
+matches "${braille}9 6" <<<"$(pane)" || fail "no radical beside 96"
+matches "A +=.*${braille}4 +=  +2 *$" <<<"$(pane)" || fail "no radical beside 4 = 2"
+t send-keys -t run F10
+wait_status
+practice 4 18 A
+wait_for "P r e s s   E N T E R   t o"
+figure=$(pane | sed -n '/^ *Q *$/,/^ *P  *R/p')
+[ "$(LC_ALL=C.UTF-8 grep -cP "^ +\x{2847} +$braille" <<<"$figure")" -ge 4 ] || fail "no triangle"
+matches "^ +$braille{10,}" <<<"$figure" || fail "no triangle's base"
+t send-keys -t run F10
+wait_status
 echo "the terminal passed"
