@@ -136,12 +136,4 @@ TerminalColours terminal_colours(std::uint8_t foreground, std::uint8_t backgroun
     return {-1, -1, (foreground & 8) != 0, brightness(background) > brightness(foreground)};
 }
 
-TerminalColours blank_colours(const TerminalColours& blank, const TerminalColours& before)
-{
-    if (blank.background == before.background && blank.reverse == before.reverse) {
-        return before;
-    }
-    return blank;
-}
-
 }  // namespace verimont::platform

@@ -55,9 +55,4 @@ struct TerminalColours
 TerminalColours terminal_colours(std::uint8_t foreground, std::uint8_t background,
                                  ColourDepth depth);
 
-// The colours to send a blank in after a cell sent in `before`: a blank's
-// foreground does not show, so where the background shows the same it takes
-// the foreground before it, and the terminal needs no colour change for it.
-TerminalColours blank_colours(const TerminalColours& blank, const TerminalColours& before);
-
 }  // namespace verimont::platform

@@ -267,22 +267,14 @@ void TermHost::draw()
     }
     compose_term_screen(*display_, picture_, large, screen_);
     for (int row = 0; row < screen_.rows; ++row) {
-        TerminalColours before{};
-        bool blink_before = false;
         for (int column = 0; column < screen_.columns; ++column) {
             const TermCell& cell = screen_.at(column, row);
-            TerminalColours colours = terminal_colours(cell.foreground, cell.background, depth_);
-            bool blink = cell.blink;
-            if (column > 0 && cell.character == U' ') {
-                colours = blank_colours(colours, before);
-                blink = colours == before ? blink_before : blink;
-            }
-            before = colours;
-            blink_before = blink;
+            const TerminalColours colours =
+                terminal_colours(cell.foreground, cell.background, depth_);
             attr_t attributes = A_NORMAL;
             attributes |= colours.bold ? A_BOLD : A_NORMAL;
             attributes |= colours.reverse ? A_REVERSE : A_NORMAL;
-            attributes |= blink ? A_BLINK : A_NORMAL;
+            attributes |= cell.blink ? A_BLINK : A_NORMAL;
             const std::array<wchar_t, 2> text = {static_cast<wchar_t>(cell.character), L'\0'};
             cchar_t shown{};
             setcchar(&shown, text.data(), attributes, colour_pair(colours), nullptr);

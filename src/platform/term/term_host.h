@@ -4,8 +4,7 @@
 //
 // Text modes show every cell as its character in its colours; graphics
 // modes show the characters that cells' dots are and braille for the rest
-// (term_screen.h). Curses sends only the cells that changed, and a blank
-// goes in the colours before it, so that it costs no colour change. Input
+// (term_screen.h). Curses sends only the cells that changed. Input
 // is read from the terminal directly and decoded (term_keys.h); while the
 // program waits for a key the host sleeps in poll(), so an idle terminal
 // costs no CPU (the cursor and blinking text blink in the terminal itself).

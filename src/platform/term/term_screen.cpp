@@ -1,5 +1,7 @@
 #include "platform/term/term_screen.h"
 
+#include <array>
+
 #include "platform/pc/cga_font.h"
 #include "platform/term/term_cells.h"
 #include "platform/term/term_recognise.h"
@@ -43,6 +45,34 @@ void compose_text(const Display& display, TermScreen& screen)
     }
 }
 
+// A blank's foreground does not show: blanks on black take the colour most
+// other cells have, so that the terminal is sent no colour change between
+// the words and dots of that colour, and the choice stays from one frame to
+// the next.
+void blanks_in_the_main_colour(TermScreen& screen)
+{
+    std::array<int, 16> cells_of_colour{};
+    const int cells = screen.columns * screen.rows;
+    for (int index = 0; index < cells; ++index) {
+        const TermCell& cell = screen.cells[static_cast<std::size_t>(index)];
+        if (cell.character != U' ') {
+            ++cells_of_colour[cell.foreground & 15];
+        }
+    }
+    std::uint8_t main = 7;
+    for (std::uint8_t colour = 0; colour < 16; ++colour) {
+        if (cells_of_colour[colour] > cells_of_colour[main]) {
+            main = colour;
+        }
+    }
+    for (int index = 0; index < cells; ++index) {
+        TermCell& cell = screen.cells[static_cast<std::size_t>(index)];
+        if (cell.character == U' ' && cell.background == 0) {
+            cell.foreground = main;
+        }
+    }
+}
+
 void compose_graphics(const Picture& picture, bool large, TermScreen& screen)
 {
     screen.columns = large ? kLargeTermColumns : kTermColumns;
@@ -80,6 +110,7 @@ void compose_graphics(const Picture& picture, bool large, TermScreen& screen)
             }
         }
     }
+    blanks_in_the_main_colour(screen);
 }
 
 }  // namespace

@@ -95,28 +95,5 @@ TEST(TerminalColours, FollowTheTerminalsDepth)
     }
 }
 
-TEST(BlankColours, TakeTheColoursBeforeWhereTheBackgroundShowsTheSame)
-{
-    const TerminalColours word{231, 19, true, false};
-    struct Case
-    {
-        const char* what;
-        TerminalColours blank;
-        TerminalColours sent;
-    };
-    const Case cases[] = {
-        {"another foreground, the same background", {248, 19, false, false}, word},
-        {"another background", {248, 16, false, false}, {248, 16, false, false}},
-        {"without colours, reversed where the word is not",
-         {-1, -1, false, true},
-         {-1, -1, false, true}},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(blank_colours(c.blank, word), c.sent) << c.what;
-    }
-    EXPECT_EQ(blank_colours({-1, -1, false, false}, {-1, -1, true, false}),
-              (TerminalColours{-1, -1, true, false}));
-}
-
 }  // namespace
 }  // namespace verimont::platform

@@ -49,9 +49,12 @@ TEST(ComposeTermScreen, ShowsGraphicsInBrailleAndCellsThatAreGlyphsAsCharacters)
     // a dot): dots 1 and 4.
     EXPECT_EQ(normal.at(0, 1), (TermCell{U'\u2809', 12, 0}));
     EXPECT_EQ(normal.at(79, 1), (TermCell{U'\u2809', 12, 0}));
-    // Mode 4's 40 character columns: two cells a character.
+    // Mode 4's 40 character columns: two cells a character. Blanks take
+    // the colour most cells have (the line's), so that no colour changes
+    // between them.
     EXPECT_EQ(normal.at(6, 5), (TermCell{U'A', 14, 0}));
-    EXPECT_EQ(normal.at(7, 5), (TermCell{U' ', 14, 0}));
+    EXPECT_EQ(normal.at(7, 5), (TermCell{U' ', 12, 0}));
+    EXPECT_EQ(normal.at(0, 0), (TermCell{U' ', 12, 0}));
     EXPECT_EQ(normal.at(8, 5), (TermCell{U'\u2804', 10, 0}));
 
     const TermScreen large = composed(display, true);
@@ -59,7 +62,7 @@ TEST(ComposeTermScreen, ShowsGraphicsInBrailleAndCellsThatAreGlyphsAsCharacters)
     // One pixel a dot: dot row 9 is cell row 2, dot row 1: dots 2 and 5.
     EXPECT_EQ(large.at(159, 2), (TermCell{U'\u2812', 12, 0}));
     EXPECT_EQ(large.at(12, 10), (TermCell{U'A', 14, 0}));
-    EXPECT_EQ(large.at(15, 11), (TermCell{U' ', 14, 0}));
+    EXPECT_EQ(large.at(15, 11), (TermCell{U' ', 12, 0}));
 }
 
 }  // namespace
