@@ -86,22 +86,47 @@ bool blank(std::uint8_t character)
     return character == 0 || character == ' ';
 }
 
+// The text cells of the screen, read once.
+class Cells
+{
+  public:
+    explicit Cells(const Bench& bench) : columns_(bench.text_columns())
+    {
+        cells_.reserve(static_cast<std::size_t>(kScreenRows * columns_));
+        for (int row = 0; row < kScreenRows; ++row) {
+            for (int column = 0; column < columns_; ++column) {
+                cells_.push_back(bench.cell(row, column));
+            }
+        }
+    }
+    int columns() const { return columns_; }
+    const Bench::Cell& at(int row, int column) const
+    {
+        return cells_[static_cast<std::size_t>(row * columns_ + column)];
+    }
+
+  private:
+    int columns_;
+    std::vector<Bench::Cell> cells_;
+};
+
 // Every frame the screen shows, in reading order.
 std::vector<Sighting> sightings_on(const Bench& bench)
 {
-    const int columns = bench.text_columns();
+    const Cells cells(bench);
+    const int columns = cells.columns();
     std::vector<bool> marked(static_cast<std::size_t>(kScreenRows * columns));
     std::vector<Sighting> found;
     for (int row = 0; row < kScreenRows; ++row) {
         for (int column = 0; column < columns; ++column) {
-            if (bench.cell(row, column).character != kMarker) {
+            if (cells.at(row, column).character != kMarker) {
                 continue;
             }
             int end = column + 1;
             std::int32_t number = 0;
             while (end < columns && end - column <= 5 &&
-                   std::isdigit(bench.cell(row, end).character) != 0) {
-                number = number * 10 + (bench.cell(row, end).character - '0');
+                   std::isdigit(cells.at(row, end).character) != 0) {
+                number = number * 10 + (cells.at(row, end).character - '0');
                 ++end;
             }
             if (end == column + 1) {
@@ -116,19 +141,18 @@ std::vector<Sighting> sightings_on(const Bench& bench)
     for (Sighting& seen : found) {
         const int row = seen.area.row;
         const int column = seen.area.column;
-        const int background = bench.cell(row, column).background;
+        const int background = cells.at(row, column).background;
         int right = column;
-        while (right + 1 < columns && bench.cell(row, right + 1).background == background) {
+        while (right + 1 < columns && cells.at(row, right + 1).background == background) {
             ++right;
         }
         int bottom = row;
-        while (bottom + 1 < kScreenRows &&
-               bench.cell(bottom + 1, column).background == background) {
+        while (bottom + 1 < kScreenRows && cells.at(bottom + 1, column).background == background) {
             ++bottom;
         }
         auto free_row = [&](int r) {
             for (int c = column; c <= right; ++c) {
-                const Bench::Cell cell = bench.cell(r, c);
+                const Bench::Cell& cell = cells.at(r, c);
                 if (cell.background != background ||
                     !(blank(cell.character) || marked[static_cast<std::size_t>(r * columns + c)])) {
                     return false;
