@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <functional>
 #include <map>
 #include <memory>
@@ -15,6 +14,7 @@
 
 #include "authoring/test_frames.h"
 #include "frametool/frame_files.h"
+#include "frametool/frame_sightings.h"
 #include "frametool/work_folder.h"
 #include "platform/host/host.h"
 
@@ -23,10 +23,8 @@ namespace verimont::frametool {
 namespace {
 
 constexpr std::string_view kBaseName = "NUMBERS";
-constexpr char kMarker = '#';
 constexpr char kTerminator = '~';
 constexpr int kLetters = 5;
-constexpr int kScreenRows = 25;
 // More than any explanation asks for: a Verbal one waits for the confirming
 // key at most three times, a Quantitative one turns three pages and goes back.
 constexpr int kConfirmations = 6;
@@ -46,7 +44,7 @@ void write_numbered_frames(const std::filesystem::path& folder)
     for (std::int32_t number = 0; number <= kLargestFrameNumber; ++number) {
         FrameText text;
         text.numbers.push_back(number);
-        text.text = kMarker + std::to_string(number);
+        text.text = kFrameMarker + std::to_string(number);
         source.items.emplace_back(std::move(text));
     }
     write_frame_files(build_frame_files(source, "the numbered frames"), folder / kBaseName);
@@ -64,111 +62,12 @@ const std::filesystem::path& numbered_frames_folder()
     return frames.folder.path();
 }
 
-// A frame seen on the screen, the room its page leaves it, and the box it
-// stands on (the rows its background runs down to).
-struct Sighting
-{
-    std::int32_t frame = 0;
-    ScreenArea area;
-    int box_bottom = 0;
-};
-
 // Frames shown from the same place on the same box share their room.
 using Place = std::tuple<int, int, int, int>;  // row, column, columns, box bottom
 
 Place place_of(const Sighting& seen)
 {
     return {seen.area.row, seen.area.column, seen.area.columns, seen.box_bottom};
-}
-
-bool blank(std::uint8_t character)
-{
-    return character == 0 || character == ' ';
-}
-
-// The text cells of the screen, read once.
-class Cells
-{
-  public:
-    explicit Cells(const Bench& bench) : columns_(bench.text_columns())
-    {
-        cells_.reserve(static_cast<std::size_t>(kScreenRows * columns_));
-        for (int row = 0; row < kScreenRows; ++row) {
-            for (int column = 0; column < columns_; ++column) {
-                cells_.push_back(bench.cell(row, column));
-            }
-        }
-    }
-    int columns() const { return columns_; }
-    const Bench::Cell& at(int row, int column) const
-    {
-        return cells_[static_cast<std::size_t>(row * columns_ + column)];
-    }
-
-  private:
-    int columns_;
-    std::vector<Bench::Cell> cells_;
-};
-
-// Every frame the screen shows, in reading order.
-std::vector<Sighting> sightings_on(const Bench& bench)
-{
-    const Cells cells(bench);
-    const int columns = cells.columns();
-    std::vector<bool> marked(static_cast<std::size_t>(kScreenRows * columns));
-    std::vector<Sighting> found;
-    for (int row = 0; row < kScreenRows; ++row) {
-        for (int column = 0; column < columns; ++column) {
-            if (cells.at(row, column).character != kMarker) {
-                continue;
-            }
-            int end = column + 1;
-            std::int32_t number = 0;
-            while (end < columns && end - column <= 5 &&
-                   std::isdigit(cells.at(row, end).character) != 0) {
-                number = number * 10 + (cells.at(row, end).character - '0');
-                ++end;
-            }
-            if (end == column + 1) {
-                continue;
-            }
-            for (int c = column; c < end; ++c) {
-                marked[static_cast<std::size_t>(row * columns + c)] = true;
-            }
-            found.push_back({number, {row, column, 0, 0}, 0});
-        }
-    }
-    for (Sighting& seen : found) {
-        const int row = seen.area.row;
-        const int column = seen.area.column;
-        const int background = cells.at(row, column).background;
-        int right = column;
-        while (right + 1 < columns && cells.at(row, right + 1).background == background) {
-            ++right;
-        }
-        int bottom = row;
-        while (bottom + 1 < kScreenRows && cells.at(bottom + 1, column).background == background) {
-            ++bottom;
-        }
-        auto free_row = [&](int r) {
-            for (int c = column; c <= right; ++c) {
-                const Bench::Cell& cell = cells.at(r, c);
-                if (cell.background != background ||
-                    !(blank(cell.character) || marked[static_cast<std::size_t>(r * columns + c)])) {
-                    return false;
-                }
-            }
-            return true;
-        };
-        int below = row + 1;
-        while (below <= bottom && free_row(below)) {
-            ++below;
-        }
-        seen.area.columns = right - column + 1;
-        seen.area.lines = below - row;
-        seen.box_bottom = bottom;
-    }
-    return found;
 }
 
 // The screen at one moment of a run, and the letter S held then.

@@ -18,12 +18,10 @@
 //   Analytical   with each key, each other letter asked for: the frame shown
 //                then explains the k-th wrong letter (letter order, the key
 //                left out)
-// A frame's area starts where its text starts and reaches as far right as
-// the background under that cell runs (the screen's edge in a graphics mode),
-// and down to the first row where its page shows anything else in those
-// columns: a prompt, another background. Frames shown from the same place on
-// the same box share the smallest such room of any of their pages, so that a
-// text laid out for one page fits every page shown there.
+// A frame's area is the room its page leaves it where its text starts
+// (frame_sightings.h). Frames shown from the same place on the same box share
+// the smallest such room of any of their pages, so that a text laid out for
+// one page fits every page shown there.
 //
 // A frame that the program shows as two different things (two questions'
 // explanations, a page and a choice) is an error in its numbering: learning
