@@ -7,9 +7,7 @@
 #include "app/declarations.h"
 #include "frames/frames.h"
 #include "graphics/graphics.h"
-#include "runtime/numeric_commands.h"
 #include "runtime/operands.h"
-#include "runtime/string_commands.h"
 #include "runtime/variables.h"
 #include "screen/screen_areas.h"
 

@@ -1,7 +1,7 @@
 // The frames of one section: every frame the program shows for it, numbered
 // and placed as the program's own routines show them (program_frames.h),
-// checked for completeness and fit, and written
-// as frame-file source text (frametool's format, without the header).
+// checked for completeness and fit, and written as frame-file source text
+// (frametool's format, without the header).
 #pragma once
 
 #include <cstdint>
