@@ -129,7 +129,6 @@ class Learner
                 break;
         }
         ProgramFrames learnt;
-        learnt.section = section_;
         for (auto& [number, frame] : frames_) {
             const std::set<Place>& places = places_[number];
             frame.area.lines = kScreenRows;

@@ -70,7 +70,6 @@ struct SectionFrame
 
 struct ProgramFrames
 {
-    int section = 0;
     std::vector<SectionFrame> frames;  // by rising number
 
     // How many pages the explanation of a question has (1 to 3).
