@@ -9,6 +9,7 @@
 #include "frames/frames.h"
 #include "runtime/operands.h"
 #include "runtime/variables.h"
+#include "screen/highlight.h"
 #include "screen/screen_operations.h"
 
 namespace verimont::screen {
@@ -111,12 +112,6 @@ std::int32_t fill_buffer(Runtime& rt, std::int32_t count)
     }
     frames::load_frame(rt, runtime::decimal_to_int16(source));
     return 1;
-}
-
-// Punctuation that follows a highlighted run without a separating space.
-bool closes_highlight(char next)
-{
-    return std::string_view{")*+,-.:;<=>?"}.find(next) != std::string_view::npos;
 }
 
 void write_horizontally(Runtime& rt, Origin origin, Attributes attributes, int count)

@@ -1,6 +1,6 @@
-// The section sources: their errors, the program's frame numbers, what a
-// section must hold, and the whole way from the sources to a checked frame
-// file, with the figure check and the answer sheet's bubbles.
+// The section sources: their errors, what a section must hold, and the whole
+// way from the sources to a checked frame file, with the figure check and the
+// answer sheet's bubbles.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -32,91 +32,6 @@ namespace {
 
 const std::string kSampleFrames =
     authoring::read_whole_file(std::string(VERIMONT_SAMPLE_SOURCES) + "/KW52.frames.txt");
-
-std::vector<std::int32_t> explanation_numbers(int section)
-{
-    std::vector<std::int32_t> numbers;
-    for (const authoring::SectionFrame& frame : authoring::section_frames(section)) {
-        if (frame.kind == authoring::FrameKind::explanation) {
-            numbers.push_back(frame.number);
-        }
-    }
-    return numbers;
-}
-
-std::int32_t number_of(int section, int question, authoring::FrameKind kind, int which)
-{
-    for (const authoring::SectionFrame& frame : authoring::section_frames(section)) {
-        if (frame.question == question && frame.kind == kind && frame.which == which) {
-            return frame.number;
-        }
-    }
-    return -1;
-}
-
-TEST(SectionFrames, ExplanationsAreNumberedAsTheProgramFindsThem)
-{
-    const std::map<int, std::vector<std::int32_t>> expected{
-        {1, {1,   7,   13,  19,  25,  31,  37,  43,  49,  55,  61,  67,  73,
-             79,  85,  91,  97,  103, 109, 115, 121, 127, 133, 139, 146, 152,
-             158, 164, 170, 176, 182, 188, 194, 200, 206, 212, 218, 224}},
-        {3, {501, 502, 503, 504, 506, 507, 508, 509, 510, 511, 513, 515, 516, 517, 518,
-             519, 520, 521, 522, 523, 524, 525, 526, 527, 528, 530, 531, 532, 533, 534}},
-        {4, {541, 542, 543, 544, 545, 546, 547, 548, 549, 550, 551, 552, 554, 555, 556,
-             557, 558, 560, 562, 564, 566, 567, 568, 569, 570, 572, 574, 577, 578, 580}},
-        {5, {601, 602, 603, 608, 613, 618, 623, 624, 625, 626, 627, 628, 633,
-             634, 639, 644, 645, 650, 651, 656, 661, 662, 667, 672, 677}},
-        {6, {701, 702, 703, 704, 705, 706, 711, 716, 721, 726, 731, 736, 737,
-             742, 743, 744, 749, 750, 755, 756, 757, 758, 759, 764, 769}},
-    };
-    for (const auto& [section, numbers] : expected) {
-        EXPECT_EQ(explanation_numbers(section), numbers) << "section " << section;
-    }
-    const std::vector<std::int32_t> second = explanation_numbers(2);
-    ASSERT_EQ(second.size(), 38u);
-    for (int q = 1; q <= 38; ++q) {
-        EXPECT_EQ(second[static_cast<std::size_t>(q - 1)], 6 * (q - 1) + 251);
-    }
-}
-
-TEST(SectionFrames, FurtherFramesFollowTheirExplanation)
-{
-    using authoring::FrameKind;
-    struct Case
-    {
-        int section, question;
-        FrameKind kind;
-        int which;
-        std::int32_t number;
-    };
-    const Case cases[] = {
-        {1, 24, FrameKind::page, 2, 140},   {1, 24, FrameKind::choice, 0, 141},
-        {1, 24, FrameKind::choice, 4, 145}, {1, 25, FrameKind::choice, 0, 147},
-        {1, 38, FrameKind::choice, 4, 229}, {2, 38, FrameKind::choice, 4, 478},
-        {3, 4, FrameKind::page, 2, 505},    {3, 25, FrameKind::page, 2, 529},
-        {4, 27, FrameKind::page, 2, 575},   {4, 27, FrameKind::page, 3, 576},
-        {4, 25, FrameKind::page, 2, 571},   {4, 0, FrameKind::introduction, 0, 565},
-        {5, 3, FrameKind::wrong, 1, 604},   {5, 3, FrameKind::wrong, 4, 607},
-        {5, 25, FrameKind::wrong, 4, 681},  {6, 25, FrameKind::wrong, 4, 773},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(number_of(c.section, c.question, c.kind, c.which), c.number)
-            << "section " << c.section << " question " << c.question;
-    }
-    // No number twice, none on a key or the non-section frames.
-    std::vector<std::int32_t> all;
-    for (int section = 1; section <= authoring::kSections; ++section) {
-        for (const authoring::SectionFrame& frame : authoring::section_frames(section)) {
-            all.push_back(frame.number);
-        }
-    }
-    std::sort(all.begin(), all.end());
-    EXPECT_EQ(std::adjacent_find(all.begin(), all.end()), all.end());
-    for (const std::int32_t taken : {240, 490, 540, 590, 690, 780}) {
-        EXPECT_FALSE(std::binary_search(all.begin(), all.end(), taken)) << taken;
-    }
-    EXPECT_EQ(all.size(), 229u + 228u + 34u + 40u + 81u + 73u);
-}
 
 TEST(ShownText, HighlightCharactersShowAsTheBlanksDisplyWrites)
 {

@@ -1,5 +1,7 @@
 #include "authoring/shown_text.h"
 
+#include "screen/highlight.h"
+
 namespace verimont::authoring {
 
 std::vector<std::string> shown_lines(std::string_view text, char highlight)
@@ -21,8 +23,7 @@ std::vector<std::string> shown_lines(std::string_view text, char highlight)
         const bool closing = highlighted;
         highlighted = !highlighted;
         const char next = k + 1 < text.size() ? text[k + 1] : '\0';
-        if (!closing || next == '\0' ||
-            kCloseBeforePunctuation.find(next) == std::string_view::npos) {
+        if (!closing || !screen::closes_highlight(next)) {
             lines.back() += ' ';
         }
     }

@@ -1,7 +1,8 @@
 // A frame's text as DISPLY shows it: one line a row, each highlight
 // character turned into the blank it shows as (or into nothing, for a
-// highlight that closes before punctuation), so that a line's length is the
-// number of cells it takes.
+// highlight that closes before punctuation, by DISPLY's own rule in
+// screen/highlight.h), so that a line's length is the number of cells it
+// takes.
 #pragma once
 
 #include <string>
@@ -9,9 +10,6 @@
 #include <vector>
 
 namespace verimont::authoring {
-
-// The characters that follow a closing highlight without a blank between.
-inline constexpr std::string_view kCloseBeforePunctuation = ")*+,-.:;<=>?";
 
 // The shown lines of a frame text whose lines are joined by CR LF (a lone CR
 // or LF breaks a line too). The highlight state runs on across lines.

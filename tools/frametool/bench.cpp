@@ -46,6 +46,23 @@ bool Bench::character_in_cell(int row, int column) const
     return character != 0 && character != ' ';
 }
 
+Bench::Cell Bench::cell(int row, int column) const
+{
+    const platform::Display& display = pc_.display();
+    if (platform::mode_kind(display.mode) != platform::ModeKind::text) {
+        return {display.graphics_characters[static_cast<std::size_t>(
+                    row * platform::kMaxTextColumns + column)],
+                0};
+    }
+    const auto at = static_cast<std::size_t>((row * text_columns() + column) * 2);
+    return {display.cga[at], display.cga[at + 1] >> 4};
+}
+
+int Bench::text_columns() const
+{
+    return platform::text_columns(pc_.display().mode);
+}
+
 std::string Bench::said()
 {
     std::string text = host_.output();

@@ -52,6 +52,21 @@ class Bench
     // blank into the text cell since the last mode set.
     bool character_in_cell(int row, int column) const;
 
+    // A text cell as the user sees it: the character (0 where none was
+    // written since a graphics mode was set) and the background of its
+    // attribute (0 in graphics modes, which have none).
+    struct Cell
+    {
+        std::uint8_t character = 0;
+        int background = 0;
+    };
+    Cell cell(int row, int column) const;
+    // The text columns of the current mode (40 or 80).
+    int text_columns() const;
+
+    // Sees every key read of the program from now on (nullptr: none).
+    void observe(platform::Observer* observer) { pc_.set_observer(observer); }
+
     // What the program wrote to standard output since the last call.
     std::string said();
 

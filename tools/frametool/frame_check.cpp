@@ -8,6 +8,7 @@
 
 #include "authoring/shown_text.h"
 #include "authoring/test_frames.h"
+#include "frametool/program_frames.h"
 
 namespace verimont::frametool {
 
@@ -48,9 +49,6 @@ struct AnswerKey
     int questions = 0;
 };
 
-constexpr std::array kAnswerKeys{AnswerKey{240, 38}, AnswerKey{490, 38}, AnswerKey{540, 30},
-                                 AnswerKey{590, 30}, AnswerKey{690, 25}, AnswerKey{780, 25}};
-
 struct ConversionTable
 {
     std::int32_t number = 0;
@@ -69,7 +67,7 @@ std::string frame_name(std::int32_t number)
     return "frame " + std::to_string(number);
 }
 
-void check_fit(std::int32_t number, std::string_view what, const authoring::ScreenArea& area,
+void check_fit(std::int32_t number, std::string_view what, const ScreenArea& area,
                std::string_view text, char highlight, std::vector<std::string>& problems)
 {
     const std::vector<std::string> lines = authoring::shown_lines(text, highlight);
@@ -141,28 +139,6 @@ void check_table(const ConversionTable& table, std::string_view text,
     }
 }
 
-// What a section frame is, in a problem's words.
-std::string section_frame_what(int section_number, const authoring::SectionFrame& frame)
-{
-    const std::string section =
-        "Section " + std::string(authoring::section_plan(section_number).numeral);
-    switch (frame.kind) {
-        case authoring::FrameKind::introduction:
-            return section + " introduction to questions 21-25";
-        case authoring::FrameKind::page:
-            return section + " question " + std::to_string(frame.question) + ", page " +
-                   std::to_string(frame.which);
-        case authoring::FrameKind::choice:
-            return section + " question " + std::to_string(frame.question) + ", choice " +
-                   std::string(1, static_cast<char>('A' + frame.which));
-        case authoring::FrameKind::wrong:
-            return section + " question " + std::to_string(frame.question) + ", wrong choice " +
-                   std::to_string(frame.which);
-        default:
-            return section + " question " + std::to_string(frame.question);
-    }
-}
-
 }  // namespace
 
 std::vector<std::string> check_frame_files(const FrameFiles& files, char terminator, char highlight)
@@ -185,22 +161,21 @@ std::vector<std::string> check_frame_files(const FrameFiles& files, char termina
     };
     for (const ShownFrame& shown : kShownFrames) {
         if (const auto text = text_of(shown.number)) {
-            const authoring::ScreenArea area{shown.row, shown.column,
-                                             shown.last_column - shown.column + 1, shown.rows};
+            const ScreenArea area{shown.row, shown.column, shown.last_column - shown.column + 1,
+                                  shown.rows};
             check_fit(shown.number, shown.what, area, *text, highlight, problems);
         }
     }
     for (int section = 1; section <= authoring::kSections; ++section) {
-        for (const authoring::SectionFrame& frame : authoring::section_frames(section)) {
+        for (const SectionFrame& frame : program_frames(section).frames) {
             if (const auto text = text_of(frame.number)) {
-                check_fit(frame.number, section_frame_what(section, frame), frame.area, *text,
-                          highlight, problems);
+                check_fit(frame.number, frame_what(section, frame), frame.area, *text, highlight,
+                          problems);
             }
         }
-    }
-    for (const AnswerKey& key : kAnswerKeys) {
-        if (const auto text = text_of(key.number)) {
-            check_key(key, *text, problems);
+        const authoring::SectionPlan& plan = authoring::section_plan(section);
+        if (const auto text = text_of(plan.key_frame)) {
+            check_key({plan.key_frame, plan.questions}, *text, problems);
         }
     }
     for (const ConversionTable& table : kConversionTables) {

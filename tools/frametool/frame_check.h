@@ -1,6 +1,7 @@
 // A check of a frame file and index against what the application expects of
 // them: the frames it shows (menus, messages, and every explanation frame of
-// the six sections) are present and fit the screen areas they are shown in,
+// the six sections, as its own routines show them: program_frames.h) are
+// present and fit the screen areas they are shown in,
 // counting each highlight character as the blank it shows as; the answer
 // keys hold one letter A-E per question; and the score conversion tables
 // hold an element of at most 4 characters for every raw score.

@@ -211,4 +211,12 @@ FrameSource dump_frame_files(const FrameFiles& files, char terminator)
     return frames;
 }
 
+void write_frame_files(const FrameFiles& files, const std::filesystem::path& base)
+{
+    std::filesystem::path frame_path = base;
+    std::filesystem::path index_path = base;
+    authoring::write_whole_file(frame_path += ".FRM", files.frame_file);
+    authoring::write_whole_file(index_path += ".IND", files.index_file);
+}
+
 }  // namespace verimont::frametool

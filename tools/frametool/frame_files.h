@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,6 +34,9 @@ std::optional<FrameRead> read_frame(const FrameFiles& files, std::int32_t n, cha
 // Throws authoring::SourceError (naming `source_name`) for a source whose
 // files cannot be written: an offset past seven digits, too few records.
 FrameFiles build_frame_files(const FrameSource& frames, std::string_view source_name);
+
+// Writes BASE.FRM and BASE.IND (`base` a path without extension).
+void write_frame_files(const FrameFiles& files, const std::filesystem::path& base);
 
 // Every index record that points at the start of a text in the frame file is
 // written as that frame; records in another layout, or pointing elsewhere

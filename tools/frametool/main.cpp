@@ -93,8 +93,7 @@ int build(std::string_view source_path, std::string_view base_name)
     const std::string source = authoring::read_whole_file(source_path);
     const frametool::FrameFiles files = frametool::build_frame_files(
         frametool::parse_frame_source(source, source_path), source_path);
-    authoring::write_whole_file(with_extension(base_name, ".FRM"), files.frame_file);
-    authoring::write_whole_file(with_extension(base_name, ".IND"), files.index_file);
+    frametool::write_frame_files(files, std::string(base_name));
     return 0;
 }
 

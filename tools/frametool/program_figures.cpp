@@ -1,21 +1,12 @@
 #include "frametool/program_figures.h"
 
-#include <cstring>
-#include <memory>
-#include <random>
 #include <stdexcept>
-#include <system_error>
 #include <utility>
 
-#include "app/declarations.h"
-#include "app/script.h"
-#include "authoring/source_file.h"
 #include "authoring/test_frames.h"
-#include "frames/frames.h"
 #include "frametool/frame_files.h"
-#include "runtime/numeric_commands.h"
-#include "runtime/operands.h"
-#include "runtime/string_commands.h"
+#include "frametool/program_frames.h"
+#include "frametool/work_folder.h"
 
 namespace verimont::frametool {
 
@@ -26,41 +17,6 @@ constexpr const char* kBaseName = "BLANK";
 // confirming key refuses the X and takes the CR when that is the key.
 constexpr std::string_view kNextPageKeys = "X\r";
 constexpr std::string_view kUnableToOpen = "Unable to open ";
-constexpr int kFolderAttempts = 100;
-
-// A new folder in the system's temporary folder, removed with everything in it.
-class WorkFolder
-{
-  public:
-    WorkFolder()
-    {
-        std::random_device random;
-        const std::filesystem::path base = std::filesystem::temp_directory_path();
-        for (int attempt = 0; attempt < kFolderAttempts && path_.empty(); ++attempt) {
-            const std::filesystem::path folder =
-                base / ("verimont-blank-frames-" + std::to_string(random()));
-            std::error_code error;
-            if (std::filesystem::create_directory(folder, error)) {
-                path_ = folder;
-            }
-        }
-        if (path_.empty()) {
-            throw std::runtime_error("no temporary folder can be made to draw the figures in");
-        }
-    }
-    ~WorkFolder()
-    {
-        std::error_code error;
-        std::filesystem::remove_all(path_, error);
-    }
-    WorkFolder(const WorkFolder&) = delete;
-    WorkFolder& operator=(const WorkFolder&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
-
-  private:
-    std::filesystem::path path_;
-};
 
 // Every frame number of the section's explanations, and its answer key
 // (which the set-up reads), pointing at one empty text.
@@ -68,33 +24,20 @@ void write_blank_frames(const std::filesystem::path& folder, int section, char t
 {
     FrameText blank;
     blank.numbers.push_back(authoring::section_plan(section).key_frame);
-    for (const authoring::SectionFrame& frame : authoring::section_frames(section)) {
+    for (const SectionFrame& frame : program_frames(section).frames) {
         blank.numbers.push_back(frame.number);
     }
     FrameSource source;
     source.terminator = terminator;
     source.items.emplace_back(blank);
-    const FrameFiles files = build_frame_files(source, "the blank explanations");
-    authoring::write_whole_file(folder / (std::string(kBaseName) + ".FRM"), files.frame_file);
-    authoring::write_whole_file(folder / (std::string(kBaseName) + ".IND"), files.index_file);
+    write_frame_files(build_frame_files(source, "the blank explanations"), folder / kBaseName);
 }
 
 std::int32_t frame_number(int section, int question, int page)
 {
-    for (const authoring::SectionFrame& frame : authoring::section_frames(section)) {
-        const bool first = page == 1 && frame.kind == authoring::FrameKind::explanation;
-        const bool later = frame.kind == authoring::FrameKind::page && frame.which == page;
-        if (frame.question == question && (first || later)) {
-            return frame.number;
-        }
-    }
-    return -1;
-}
-
-std::int32_t value_of(runtime::Runtime& rt, const char* name)
-{
-    runtime::load_operands(rt, name);
-    return runtime::operand_value(rt, 0);
+    const SectionFrame* frame = program_frames(section).find(
+        question, page == 1 ? FrameKind::explanation : FrameKind::page, page == 1 ? 0 : page);
+    return frame == nullptr ? -1 : frame->number;
 }
 
 // The program's output, its lines ending in CR LF: the pictures it could
@@ -135,7 +78,7 @@ class PageDrawer
   public:
     PageDrawer(int section, const std::filesystem::path& pictures,
                const screen::RuntimeConfig& config)
-        : section_(section), config_(config), drives_(folder_.path())
+        : section_(section), config_(config), folder_("blank-frames"), drives_(folder_.path())
     {
         if (!pictures.empty()) {
             drives_.map('B', pictures);
@@ -144,32 +87,26 @@ class PageDrawer
     }
 
     // The page as the routine leaves it when it waits for a key after
-    // `page - 1` page turns, or ends. `earlier` is what the program wrote
-    // up to the page before, which this run repeats; it becomes what it
-    // wrote up to this page.
+    // `page - 1` page turns, or ends, in practice mode, with questions 21-25
+    // of Section IV past their shared introduction. `earlier` is what the
+    // program wrote up to the page before, which this run repeats; it
+    // becomes what it wrote up to this page.
     DrawnPage draw(int question, int page, std::string& earlier)
     {
-        const auto bench = std::make_unique<Bench>(drives_);
-        runtime::Runtime& rt = bench->rt();
-        app::Script script(rt);
-        try {
-            set_up(script, question);
-            const std::string said = bench->said();
-            if (!said.empty()) {
-                throw std::runtime_error("setting up " + page_name(section_, question, page) +
-                                         ", the program says \"" + said + "\"");
-            }
-            for (int turn = 1; turn < page; ++turn) {
-                bench->type(kNextPageKeys);
-            }
-            explain(script);
-        } catch (const platform::InputExhausted&) {
-            // Waiting for a key: the page is shown.
-        } catch (const platform::ProgramExit&) {
-            throw std::runtime_error(page_name(section_, question, page) +
-                                     ": the program ends: " + bench->said());
+        ExplanationBench run_on(drives_, kBaseName, config_);
+        Bench& bench = run_on.bench();
+        run_on.set_up(section_, question, 'P');
+        run_on.set_number("QUES21", 1);
+        std::string keys;
+        for (int turn = 1; turn < page; ++turn) {
+            keys += kNextPageKeys;
         }
-        const std::int32_t shown = value_of(rt, "FRANUM");
+        try {
+            run_on.explain(review_explanation, keys);
+        } catch (const std::runtime_error& error) {
+            throw std::runtime_error(page_name(section_, question, page) + ": " + error.what());
+        }
+        const std::int32_t shown = run_on.number_of("FRANUM");
         const std::int32_t wanted = frame_number(section_, question, page);
         if (shown != wanted) {
             throw std::runtime_error(page_name(section_, question, page) +
@@ -177,15 +114,15 @@ class PageDrawer
                                      ", not frame " + std::to_string(wanted) +
                                      ", after the keys for the page");
         }
-        DrawnPage drawn{section_, question, page, shown, bench->dots(), {}, {}, {}};
-        std::string said = bench->said();
+        DrawnPage drawn{section_, question, page, shown, bench.dots(), {}, {}, {}};
+        std::string said = bench.said();
         if (page > 1 && said.starts_with(earlier)) {
             sort_out(said.substr(earlier.size()), drawn);
         } else {
             sort_out(said, drawn);
         }
         earlier = std::move(said);
-        if (drawn_outside_characters(*bench, drawn.dots) || !drawn.missing_pictures.empty() ||
+        if (drawn_outside_characters(bench, drawn.dots) || !drawn.missing_pictures.empty() ||
             !drawn.said.empty()) {
             drawn.shapes = shapes_.find(drawn.dots);
         } else {
@@ -195,24 +132,6 @@ class PageDrawer
     }
 
   private:
-    // The program's variables as practice mode has them for the question:
-    // the section set up, then ITEM, and questions 21-25 of Section IV past
-    // their shared introduction (shown before the first of them in a pass).
-    void set_up(app::Script& script, int question)
-    {
-        runtime::Runtime& rt = script.rt();
-        rt.config = config_;
-        std::strncpy(rt.base_name.data(), kBaseName, rt.base_name.size() - 1);
-        frames::open_frame_files(rt);
-        app::declare_variables(rt);
-        script.run(runtime::SETSTR, R"(MODE,"P")");
-        section_ == 3 ? script.Q1INIT() : script.Q2INIT();
-        script.run(runtime::SETNUM, (std::to_string(question) + ",ITEM").c_str());
-        script.run(runtime::SETNUM, "1,QUES21");
-    }
-
-    void explain(app::Script& script) { section_ == 3 ? script.QEXPL3() : script.QEXPL4(); }
-
     int section_;
     screen::RuntimeConfig config_;
     WorkFolder folder_;
@@ -228,14 +147,6 @@ std::string page_name(int section, int question, int page)
            std::to_string(question) + (page > 1 ? ", page " + std::to_string(page) : "");
 }
 
-screen::RuntimeConfig drawing_configuration()
-{
-    screen::RuntimeConfig config;
-    config.display_kind = 'C';
-    config.enter_key = '\r';
-    return config;
-}
-
 std::vector<DrawnPage> program_figures(int section, const std::filesystem::path& pictures,
                                        const screen::RuntimeConfig& config)
 {
@@ -243,7 +154,7 @@ std::vector<DrawnPage> program_figures(int section, const std::filesystem::path&
     std::vector<DrawnPage> figures;
     for (int question = 1; question <= authoring::section_plan(section).questions; ++question) {
         std::string earlier;
-        for (int page = 1; page <= authoring::explanation_pages(section, question); ++page) {
+        for (int page = 1; page <= program_frames(section).pages(question); ++page) {
             DrawnPage drawn = drawer.draw(question, page, earlier);
             if (!drawn.dots.empty()) {
                 figures.push_back(std::move(drawn));

@@ -2,7 +2,8 @@
 // Sections III and IV, learnt from the program itself. Each page is shown
 // by the program's own routine for its question (QEXPL3, QEXPL4) in
 // practice mode, after the section's set-up, on a fresh runtime over the
-// emulated PC whose frame file holds every explanation frame blank. The
+// emulated PC whose frame file holds every explanation frame blank (the
+// frames and pages as program_frames.h learns them). The
 // keys are a user's: none for page 1, an entry "X" and ENTER for each page
 // after it; when the routine waits for the next key (or ends), display
 // memory holds the page's figure and nothing else of the page.
@@ -13,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "frametool/bench.h"
+#include "frametool/explanation_bench.h"
 #include "frametool/figure_shapes.h"
 #include "screen/screen_records.h"
 
@@ -33,10 +34,6 @@ struct DrawnPage
 
 // "Section III question 4, page 2".
 std::string page_name(int section, int question, int page);
-
-// What the figures are drawn with where there is no data set's
-// configuration: a colour display, ENTER (CR) as the confirming key.
-screen::RuntimeConfig drawing_configuration();
 
 // The pages of a section (3 or 4) with a figure: a dot set outside the
 // cells where the program wrote characters (its prompts), or a picture it

@@ -1,13 +1,14 @@
 #include "sectiontool/section_frames.h"
 
 #include "authoring/shown_text.h"
+#include "authoring/test_frames.h"
 #include "authoring/text_escapes.h"
 
 namespace verimont::sectiontool {
 
 namespace {
 
-using authoring::FrameKind;
+using frametool::FrameKind;
 
 constexpr std::size_t kKeyLettersALine = 10;
 
@@ -50,12 +51,13 @@ const TextBlock* wrong_frame(const Question& q, int k)
     return it == q.wrong_frames.end() ? nullptr : &it->second;
 }
 
-NumberedFrame numbered(const Section& section, const authoring::SectionFrame& place)
+NumberedFrame numbered(const Section& section, const frametool::SectionFrame& place)
 {
     NumberedFrame frame{place, nullptr, ""};
     if (place.kind == FrameKind::introduction) {
         frame.text = section.introduction ? &*section.introduction : nullptr;
-        frame.what = "frame 565, the introduction to questions 21-25";
+        frame.what = "frame " + std::to_string(place.number) + ", the introduction to questions " +
+                     std::to_string(place.question) + "-" + std::to_string(place.which);
         return frame;
     }
     const bool given = place.question <= static_cast<int>(section.questions.size());
@@ -91,7 +93,7 @@ void check_fit(const Section& section, const NumberedFrame& frame,
         joined += (i == 0 ? "" : "\r\n") + frame.text->lines[i];
     }
     const std::vector<std::string> shown = authoring::shown_lines(joined, kHighlight);
-    const authoring::ScreenArea& area = frame.place.area;
+    const frametool::ScreenArea& area = frame.place.area;
     const std::string name = frame.what + " (frame " + std::to_string(frame.place.number) + ")";
     if (frame.text->lines.empty()) {
         problems.push_back(located(section, frame.text->line, name + " has no text"));
@@ -148,7 +150,7 @@ void check_question(const Section& section, const Question& q, std::vector<std::
 std::vector<NumberedFrame> numbered_frames(const Section& section)
 {
     std::vector<NumberedFrame> frames;
-    for (const authoring::SectionFrame& place : authoring::section_frames(section.number)) {
+    for (const frametool::SectionFrame& place : frametool::program_frames(section.number).frames) {
         frames.push_back(numbered(section, place));
     }
     return frames;

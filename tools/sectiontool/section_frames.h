@@ -1,13 +1,14 @@
 // The frames of one section: every frame the program shows for it, numbered
-// by the program's own tables, checked for completeness and fit, and written
-// as frame-file source text (frametool's format, without the header).
+// and placed as the program's own routines show them (program_frames.h),
+// checked for completeness and fit, and written as frame-file source text
+// (frametool's format, without the header).
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "authoring/test_frames.h"
+#include "frametool/program_frames.h"
 #include "sectiontool/section_source.h"
 
 namespace verimont::sectiontool {
@@ -17,7 +18,7 @@ inline constexpr char kHighlight = '^';
 
 struct NumberedFrame
 {
-    authoring::SectionFrame place;
+    frametool::SectionFrame place;
     const TextBlock* text = nullptr;  // nullptr: the source lacks it
     std::string what;                 // "question 4, page 2", "question 3, wrong choice B"
 };

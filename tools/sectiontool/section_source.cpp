@@ -6,6 +6,7 @@
 #include "authoring/source_file.h"
 #include "authoring/test_frames.h"
 #include "authoring/text_escapes.h"
+#include "frametool/program_frames.h"
 #include "runner/statement_runner.h"
 
 namespace verimont::sectiontool {
@@ -14,7 +15,6 @@ namespace {
 
 constexpr char kFrameTerminator = '~';
 constexpr char kElementDelimiter = '@';
-constexpr int kIntroductionFrame = 565;
 
 std::string_view take_word(std::string_view& rest)
 {
@@ -285,7 +285,7 @@ class Parser
     void page_line(Question& q, std::string_view rest)
     {
         const std::optional<int> page = number_of(rest);
-        const int pages = authoring::explanation_pages(section_.number, q.number);
+        const int pages = frametool::program_frames(section_.number).pages(q.number);
         if (!page || *page < 2 || *page > pages) {
             fail(
                 "question " + std::to_string(q.number) + " of section " +
@@ -300,7 +300,7 @@ class Parser
 
     void choice_frame_line(Question& q, std::string_view rest)
     {
-        if (!authoring::has_choice_frames(section_.number)) {
+        if (!frametool::program_frames(section_.number).has_choice_frames()) {
             fail("only the Verbal sections have \"choice\" frames");
         }
         const int letter = letter_operand(rest);
@@ -314,7 +314,7 @@ class Parser
 
     void wrong_frame_line(Question& q, std::string_view rest)
     {
-        if (!authoring::has_wrong_frames(section_.number, q.number)) {
+        if (!frametool::program_frames(section_.number).has_wrong_frames(q.number)) {
             fail("question " + std::to_string(q.number) + " of section " +
                  std::to_string(section_.number) + " has no wrong-choice frames");
         }
@@ -325,13 +325,23 @@ class Parser
         open(q.wrong_frames[letter], true);
     }
 
+    // The one frame a source names by its number: the introduction that the
+    // program shows before several questions' explanations.
     void introduction_line(std::string_view rest)
     {
-        if (number_of(rest) != kIntroductionFrame || section_.number != 4) {
-            fail("the only numbered frame is \"frame 565\", in section 4");
+        const frametool::SectionFrame* introduction =
+            frametool::program_frames(section_.number).introduction();
+        if (introduction == nullptr || number_of(rest) != introduction->number) {
+            for (int section = 1; section <= authoring::kSections; ++section) {
+                if (const auto* shown = frametool::program_frames(section).introduction()) {
+                    fail("the only numbered frame is \"frame " + std::to_string(shown->number) +
+                         "\", in section " + std::to_string(section));
+                }
+            }
+            fail("no section has a numbered frame");
         }
         if (section_.introduction) {
-            fail("frame 565 is given twice");
+            fail("frame " + std::to_string(introduction->number) + " is given twice");
         }
         section_.introduction.emplace();
         open(*section_.introduction, true);

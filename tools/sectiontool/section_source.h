@@ -64,7 +64,7 @@ struct Section
     int number = 0;
     TextBlock directions;
     std::vector<Question> questions;
-    std::optional<TextBlock> introduction;  // frame 565
+    std::optional<TextBlock> introduction;  // "frame N": shown before several explanations
     std::vector<Picture> pictures;
 };
 

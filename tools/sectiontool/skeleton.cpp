@@ -6,6 +6,7 @@
 
 #include "authoring/test_frames.h"
 #include "frametool/program_figures.h"
+#include "frametool/program_frames.h"
 #include "sectiontool/section_source.h"
 
 namespace verimont::sectiontool {
@@ -91,6 +92,7 @@ std::string explanation(const std::vector<frametool::DrawnPage>& figures, int qu
 std::string skeleton_section(int section)
 {
     const authoring::SectionPlan& plan = authoring::section_plan(section);
+    const frametool::ProgramFrames& frames = frametool::program_frames(section);
     const std::vector<frametool::DrawnPage> figures = section_figures(section);
     std::string text = "# A skeleton of section " + std::to_string(section) +
                        ", written by sectiontool: every item in place, placeholder texts.\n"
@@ -113,12 +115,12 @@ std::string skeleton_section(int section)
             text += letter(l) + " choice " + letter(l) + "\n";
         }
         text += "key " + std::string(1, key) + "\nexplanation\n";
-        const bool wrong = authoring::has_wrong_frames(section, q);
+        const bool wrong = frames.has_wrong_frames(q);
         text += explanation(figures, q, 1, wrong);
-        for (int page = 2; page <= authoring::explanation_pages(section, q); ++page) {
+        for (int page = 2; page <= frames.pages(q); ++page) {
             text += "page " + std::to_string(page) + "\n" + explanation(figures, q, page, false);
         }
-        for (int l = 0; l < kChoices && authoring::has_choice_frames(section); ++l) {
+        for (int l = 0; l < kChoices && frames.has_choice_frames(); ++l) {
             text += "choice " + letter(l) + "\n|(" + letter(l) + ") is " +
                     ('A' + l == key ? "correct" : "wrong") + ".\n";
         }
@@ -128,8 +130,12 @@ std::string skeleton_section(int section)
             }
         }
     }
+    if (const frametool::SectionFrame* introduction = frames.introduction()) {
+        text += "\nframe " + std::to_string(introduction->number) + "\n|The table for questions " +
+                std::to_string(introduction->question) + " to " +
+                std::to_string(introduction->which) + ".\n";
+    }
     if (section == 4) {
-        text += "\nframe 565\n|The table for questions 21 to 25.\n";
         for (const std::string_view name : kSectionFourPictures) {
             text += "\npicture " + std::string(name) + "\n= draw_rectangle \"110,100,140,200,1\"\n";
         }
