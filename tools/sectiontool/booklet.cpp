@@ -1,337 +1,205 @@
 #include "sectiontool/booklet.h"
 
-#include <algorithm>
-#include <array>
-#include <cstdint>
-#include <stdexcept>
-
 #include "authoring/source_file.h"
 #include "authoring/test_frames.h"
-#include "png_pictures.h"
-#include "sectiontool/drawings.h"
+#include "sectiontool/booklet_layout.h"
+#include "sectiontool/booklet_text.h"
+#include "sectiontool/figure_svg.h"
 
 namespace verimont::sectiontool {
 
 namespace {
 
-// The estimate of a page: two columns of this many lines of this many
-// characters (9.5-point type in 85-millimetre columns, with room to spare).
-constexpr int kColumnLines = 52;
-constexpr int kLineCharacters = 52;
-constexpr int kPageLines = 2 * kColumnLines;
-constexpr int kHeadingLines = 6;
-constexpr int kFigureColumnPixels = 300;  // a figure's largest width in a column
-constexpr int kPixelsALine = 17;
-constexpr int kDotWidth = 5;
-constexpr int kDotHeight = 6;
-constexpr int kFigureMargin = 2;  // dots of white around a cropped figure
+constexpr int kComparisonQuestions = 15;  // Quantitative questions 1-15
 
-std::string escaped(std::string_view text)
+bool comparison_item(const Section& section, const Question& q)
 {
-    std::string html;
-    for (const char c : text) {
-        switch (c) {
-            case '&':
-                html += "&amp;";
-                break;
-            case '<':
-                html += "&lt;";
-                break;
-            case '>':
-                html += "&gt;";
-                break;
-            case '"':
-                html += "&quot;";
-                break;
-            default:
-                html += c;
+    return authoring::section_plan(section.number).kind == "Quantitative" &&
+           q.number <= kComparisonQuestions;
+}
+
+// A comparison's stem: what stands before "Given:" or "Column A:" (about a
+// figure), the centred information, and the two columns.
+std::string comparison_html(const Section& section, const Question& q, const std::string& figure)
+{
+    TextBlock lead;
+    TextBlock given;
+    std::array<TextBlock, 2> columns;
+    TextBlock* into = &lead;
+    for (std::size_t k = 0; k < q.stem.lines.size(); ++k) {
+        std::string line = q.stem.lines[k];
+        if (line.starts_with("Given: ")) {
+            into = &given;
+            line = line.substr(7);
+        } else if (line.starts_with("Column A: ")) {
+            into = &columns[0];
+            line = line.substr(10);
+        } else if (line.starts_with("Column B: ")) {
+            into = &columns[1];
+            line = line.substr(10);
         }
+        into->lines.push_back(line);
+        into->line_numbers.push_back(q.stem.line_numbers[k]);
     }
+    if (columns[0].lines.empty() || columns[1].lines.empty()) {
+        throw authoring::SourceError(
+            section.source_name, q.line,
+            "a comparison needs a \"Column A: \" and a \"Column B: \" line");
+    }
+    std::string html = booklet_block(lead, "stem", section.source_name) + figure;
+    html += "<div class=\"comparison\">\n";
+    if (!given.lines.empty()) {
+        html += "<div class=\"given\">" + booklet_block(given, "given", section.source_name) +
+                "</div>\n";
+    }
+    html += "<div class=\"column a\"><div class=\"head\">Column A</div>" +
+            booklet_block(columns[0], "quantity", section.source_name) +
+            "</div>\n<div class=\"column b\"><div class=\"head\">Column B</div>" +
+            booklet_block(columns[1], "quantity", section.source_name) + "</div>\n</div>\n";
     return html;
 }
 
-std::string base64(std::string_view bytes)
+std::string question_html(const Section& section, const Question& q, BookletSection& booklet)
 {
-    static constexpr std::string_view kDigits =
-        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string text;
-    for (std::size_t i = 0; i < bytes.size(); i += 3) {
-        std::uint32_t group = static_cast<std::uint8_t>(bytes[i]) << 16;
-        if (i + 1 < bytes.size()) {
-            group |= static_cast<std::uint8_t>(bytes[i + 1]) << 8;
-        }
-        if (i + 2 < bytes.size()) {
-            group |= static_cast<std::uint8_t>(bytes[i + 2]);
-        }
-        for (std::size_t k = 0; k < 4; ++k) {
-            text += i + k <= bytes.size() ? kDigits[(group >> (18 - 6 * k)) & 0x3F] : '=';
-        }
-    }
-    return text;
-}
-
-int lines_of(std::string_view text, int characters = kLineCharacters)
-{
-    return std::max<int>(1, (static_cast<int>(text.size()) + characters - 1) / characters);
-}
-
-// A block whose lines line up in columns (a line that starts with a blank,
-// or holds three blanks in a row) keeps its lines in a fixed-width font; any
-// other block flows as paragraphs, an empty line between them.
-bool aligned(const TextBlock& block)
-{
-    return std::any_of(block.lines.begin(), block.lines.end(), [](const std::string& line) {
-        return line.starts_with(' ') || line.find("   ") != std::string::npos;
-    });
-}
-
-struct Piece
-{
-    std::string html;
-    int lines = 0;
-};
-
-Piece text_block(const TextBlock& block, std::string_view css_class)
-{
-    Piece piece;
-    if (aligned(block)) {
-        piece.html = "<pre class=\"" + std::string(css_class) + "\">";
-        for (const std::string& line : block.lines) {
-            piece.html += escaped(line) + "\n";
-            piece.lines += lines_of(line, kLineCharacters + 4);
-        }
-        piece.html += "</pre>\n";
-        return piece;
-    }
-    std::string paragraph;
-    auto flush = [&] {
-        if (!paragraph.empty()) {
-            piece.html +=
-                "<p class=\"" + std::string(css_class) + "\">" + escaped(paragraph) + "</p>\n";
-            piece.lines += lines_of(paragraph) + 1;
-            paragraph.clear();
-        }
-    };
-    for (const std::string& line : block.lines) {
-        if (line.empty()) {
-            flush();
-        } else {
-            paragraph += (paragraph.empty() ? "" : " ") + line;
-        }
-    }
-    flush();
-    return piece;
-}
-
-Piece figure_piece(const std::filesystem::path& dump)
-{
-    if (!std::filesystem::exists(dump)) {
-        throw std::runtime_error("the figure " + dump.string() + " was not drawn");
-    }
-    const std::string png = print_figure(dump);
-    if (png.empty()) {
-        throw std::runtime_error("the figure " + dump.string() + " draws nothing");
-    }
-    // The PNG's width and height, big-endian at bytes 16 and 20.
-    auto word = [&](std::size_t at) {
-        std::uint32_t value = 0;
-        for (std::size_t k = 0; k < 4; ++k) {
-            value = (value << 8) | static_cast<std::uint8_t>(png[at + k]);
-        }
-        return static_cast<int>(value);
-    };
-    const int width = word(16);
-    const int height = word(20);
-    // Shown at 2/5 of its pixels (two pixels a screen dot across), never wider than a column.
-    const int shown_width = std::min(width * 2 / kDotWidth, kFigureColumnPixels);
-    const int shown_height = height * shown_width / std::max(width, 1);
-    Piece piece;
-    piece.html =
-        "<div class=\"figure\"><img alt=\"figure\" style=\"width:" + std::to_string(shown_width) +
-        "px\" src=\"data:image/png;base64," + base64(png) + "\"></div>\n";
-    piece.lines = shown_height / kPixelsALine + 2;
-    return piece;
-}
-
-Piece question_piece(const Section& section, const Question& q,
-                     const std::filesystem::path& figure_folder)
-{
-    Piece piece{"<div class=\"question\">\n", 1};
-    auto add = [&](const Piece& part) {
-        piece.html += part.html;
-        piece.lines += part.lines;
-    };
+    std::string figure;
     if (q.figure) {
-        add(figure_piece(figure_folder / (figure_name(section, q) + ".png")));
+        FigureSvg svg = figure_svg(*q.figure, section.source_name);
+        booklet.problems.insert(booklet.problems.end(), svg.problems.begin(), svg.problems.end());
+        figure = "<div class=\"figure\">" + svg.svg + "</div>\n";
     }
-    Piece stem = text_block(q.stem, "stem");
-    piece.html += "<div class=\"number\">" + std::to_string(q.number) + ".</div>\n";
-    add(stem);
-    piece.html += "<ol class=\"choices\">\n";
+    std::string html = "<div class=\"question\" id=\"q" + std::to_string(section.number) + "-" +
+                       std::to_string(q.number) + "\"" + (q.figure ? " data-figure=\"1\"" : "") +
+                       ">\n<div class=\"number\">" + std::to_string(q.number) + ".</div>\n";
+    if (comparison_item(section, q)) {
+        // The five answers of a comparison are the directions' list.
+        return html + comparison_html(section, q, figure) + "</div>\n";
+    }
+    html += booklet_block(q.stem, "stem", section.source_name) + figure;
+    html += "<ol class=\"choices\">\n";
     for (int l = 0; l < kChoices; ++l) {
-        const std::string& choice = q.choices[static_cast<std::size_t>(l)];
-        piece.html += "<li><span class=\"letter\">(" + std::string(1, static_cast<char>('A' + l)) +
-                      ")</span> " + escaped(choice) + "</li>\n";
-        piece.lines += lines_of(choice, kLineCharacters - 5);
+        try {
+            html += "<li><span class=\"letter\">(" + std::string(1, static_cast<char>('A' + l)) +
+                    ")</span><span class=\"choice\">" +
+                    booklet_inline(q.choices[static_cast<std::size_t>(l)]) + "</span></li>\n";
+        } catch (const std::invalid_argument& error) {
+            throw authoring::SourceError(section.source_name, q.line, error.what());
+        }
     }
-    piece.html += "</ol>\n</div>\n";
-    return piece;
+    return html + "</ol>\n</div>\n";
 }
 
-std::string heading(const Section& section)
+std::string heading_html(const Section& section)
 {
     const authoring::SectionPlan& plan = authoring::section_plan(section.number);
-    std::string html = "<div class=\"heading\">\n<h2>SECTION " + std::string(plan.numeral) +
-                       "</h2>\n<div class=\"time\">Time &mdash; 30 minutes<br>" +
-                       std::to_string(plan.questions) + " Questions</div>\n</div>\n";
-    html += "<div class=\"directions\">\n" + text_block(section.directions, "directions").html +
-            "</div>\n";
-    return html;
+    return "<div class=\"block head\">\n<div class=\"heading\">\n<h2>SECTION " +
+           std::string(plan.numeral) + "</h2>\n<div class=\"time\">Time &mdash; 30 minutes<br>" +
+           std::to_string(plan.questions) +
+           " Questions</div>\n</div>\n<div class=\"directions\">\n" +
+           booklet_block(section.directions, "directions", section.source_name) +
+           "</div>\n</div>\n";
 }
 
-// What a page says at its foot.
-std::string page_html(int number, const std::string& body, bool last)
+std::string range_text(int first, int last)
+{
+    return first == last ? "page " + std::to_string(first)
+                         : "pages " + std::to_string(first) + "&ndash;" + std::to_string(last);
+}
+
+// The pages the book's numbering leaves out after a section, as its last
+// page says.
+std::string skipped_note(int section)
+{
+    if (section >= authoring::kSections) {
+        return {};
+    }
+    const int after = authoring::section_plan(section).last_page;
+    const int next = authoring::section_plan(section + 1).first_page;
+    if (next == after + 1) {
+        return {};
+    }
+    std::string pages = range_text(after + 1, next - 1);
+    pages[0] = 'P';
+    return "<div class=\"skipped\">" + pages + (next - after > 2 ? " are" : " is") +
+           " not part of this test. Section " +
+           std::string(authoring::section_plan(section + 1).numeral) + " begins on page " +
+           std::to_string(next) + ".</div>";
+}
+
+std::string page_html(int section, int number, bool last)
 {
     return "<div class=\"page\" id=\"page-" + std::to_string(number) +
-           "\">\n<div class=\"body\">\n" + body + "</div>\n<div class=\"foot\">" +
-           (last ? "<span class=\"stop\">STOP</span>" : "GO ON TO THE NEXT PAGE") +
+           "\">\n<div class=\"page-head\"></div>\n<div class=\"body\"></div>\n<div "
+           "class=\"foot\">" +
+           (last ? "<span class=\"stop\">STOP</span>" + skipped_note(section)
+                 : std::string("GO ON TO THE NEXT PAGE")) +
            "</div>\n<div class=\"folio\">" + std::to_string(number) + "</div>\n</div>\n";
 }
 
-constexpr std::string_view kStyle = R"(
-body { margin: 0; background: #888;
-       font-family: "Liberation Serif", "Times New Roman", "DejaVu Serif", serif;
-       font-size: 9.5pt; line-height: 1.25; color: #000; }
-.page { position: relative; box-sizing: border-box; width: 210mm; height: 279mm;
-        padding: 16mm 16mm 22mm 16mm; margin: 8mm auto; background: #fff;
-        box-shadow: 0 0 4mm rgba(0,0,0,0.5); overflow: hidden; }
-.page .body { height: 100%; column-count: 2; column-gap: 8mm; column-fill: auto;
-              column-rule: 0.3pt solid #999; }
-.page .foot { position: absolute; left: 16mm; right: 16mm; bottom: 12mm; text-align: right;
-              font-size: 8pt; letter-spacing: 0.05em; }
-.page .foot .stop { font-weight: bold; font-size: 10pt; }
-.page .folio { position: absolute; left: 0; right: 0; bottom: 6mm; text-align: center; }
-.cover { text-align: center; padding-top: 60mm; }
-.cover .body { column-count: 1; }
-.heading { break-inside: avoid; text-align: center; border-bottom: 0.6pt solid #000;
-           margin-bottom: 2mm; }
-.heading h2 { margin: 0; font-size: 14pt; letter-spacing: 0.1em; }
-.heading .time { font-size: 9pt; margin-bottom: 1mm; }
-.directions { break-inside: avoid; font-size: 9pt; border-bottom: 0.6pt solid #000;
-              margin-bottom: 3mm; }
-p { margin: 0 0 1.3em 0; }
-pre { font-family: "DejaVu Sans Mono", "Liberation Mono", monospace; font-size: 8pt;
-      white-space: pre-wrap; margin: 0 0 1em 0; }
-.passage { text-align: justify; }
-.question { break-inside: avoid; margin-bottom: 1.2em; position: relative; padding-left: 2.2em; }
-.question .number { position: absolute; left: 0; font-weight: bold; }
-.question p.stem { margin-bottom: 0.4em; }
-.choices { list-style: none; margin: 0; padding: 0; }
-.choices .letter { display: inline-block; width: 2em; }
-.figure { text-align: center; margin: 0 0 0.6em 0; }
-.figure img { image-rendering: pixelated; height: auto; }
-@page { size: 210mm 279mm; margin: 0; }
-@media print {
-  body { background: none; }
-  .page { margin: 0; box-shadow: none; break-after: page; }
-}
+std::string cover_html()
+{
+    std::string contents;
+    for (int s = 1; s <= authoring::kSections; ++s) {
+        const authoring::SectionPlan& plan = authoring::section_plan(s);
+        contents += "<tr><td>Section " + std::string(plan.numeral) + "</td><td>" +
+                    std::string(plan.kind) + "</td><td class=\"number\">" +
+                    std::to_string(plan.questions) + "</td><td class=\"number\">" +
+                    std::to_string(plan.first_page) + "&ndash;" + std::to_string(plan.last_page) +
+                    "</td></tr>\n";
+    }
+    return R"(<div class="page cover" id="cover">
+<h1>Test Form KW52 &ndash; 3</h1>
+<div class="subtitle">Question booklet of the practice test</div>
+<h3>Contents</h3>
+<table class="contents">
+<thead><tr><th>Section</th><th>Kind</th><th class="number">Questions</th><th class="number">Pages</th></tr></thead>
+<tbody>
+)" + contents +
+           R"(</tbody>
+</table>
+<p class="note">The pages are numbered as in the book the test belongs to. Pages 119&ndash;120, 127, 135 and 143 are not part of the test and are left out; the last page of the section before each gap says so.</p>
+<h3>How to use this booklet with the program</h3>
+<ol class="how">
+<li>Start the program. Its main menu offers <b>1</b>, practice mode, and <b>2</b>, the complete timed test.</li>
+<li><b>The timed test</b> runs the six sections in order, 30 minutes each. For each section the screen shows a simulated answer sheet; read and work the questions in this booklet, on the pages the sheet's title names.</li>
+<li>A box marks the current question. Type the letter of your answer and ENTER, or move the pointer under a letter with the space bar and press ENTER: the bubble is filled and the box moves to the next question. To go to another question, type its number and ENTER. Questions 22 and later are on the sheet's second page. Type T and ENTER to see the time left; press F4 when you are done with the section.</li>
+<li>After the sixth section the program gives your responses beside the correct answers, your scores, your strengths and weaknesses, and the explanations of the questions you missed.</li>
+<li><b>Practice mode</b> works one section question by question: answer each question of this booklet on the screen, and the program says at once whether the answer is right and explains it.</li>
+</ol>
+<p class="note">This booklet holds no answers: the answers and their explanations are in the program. Use scratch paper for your work; figures are not necessarily drawn to scale.</p>
+</div>
 )";
+}
 
 }  // namespace
 
-std::string print_figure(const std::filesystem::path& dump_png)
-{
-    const pictool::DotImage dots =
-        pictool::read_png_picture(dump_png.string(), pictool::PictureMode::mode4, 1);
-    const int width = pictool::screen_columns(pictool::PictureMode::mode4);
-    int top = pictool::kScreenRows;
-    int bottom = -1;
-    int left = width;
-    int right = -1;
-    for (int row = 0; row < pictool::kScreenRows; ++row) {
-        for (int column = 0; column < width; ++column) {
-            if (dots.colours[static_cast<std::size_t>(row * width + column)] != 0) {
-                top = std::min(top, row);
-                bottom = std::max(bottom, row);
-                left = std::min(left, column);
-                right = std::max(right, column);
-            }
-        }
-    }
-    if (bottom < 0) {
-        return {};
-    }
-    top -= kFigureMargin;
-    left -= kFigureMargin;
-    bottom += kFigureMargin;
-    right += kFigureMargin;
-    static constexpr std::array<std::array<std::uint8_t, 3>, 4> kInk{
-        {{255, 255, 255}, {0, 90, 140}, {150, 0, 100}, {0, 0, 0}}};
-    const int out_width = (right - left + 1) * kDotWidth;
-    const int out_height = (bottom - top + 1) * kDotHeight;
-    std::vector<std::uint8_t> pixels;
-    pixels.reserve(static_cast<std::size_t>(out_width) * static_cast<std::size_t>(out_height) * 3);
-    for (int y = 0; y < out_height; ++y) {
-        const int row = top + y / kDotHeight;
-        for (int x = 0; x < out_width; ++x) {
-            const int column = left + x / kDotWidth;
-            const bool inside =
-                row >= 0 && row < pictool::kScreenRows && column >= 0 && column < width;
-            const std::uint8_t colour =
-                inside ? dots.colours[static_cast<std::size_t>(row * width + column)] : 0;
-            const auto& ink = kInk[colour & 3];
-            pixels.insert(pixels.end(), ink.begin(), ink.end());
-        }
-    }
-    std::filesystem::path out = dump_png;
-    out.replace_extension(".print.png");
-    pictool::write_png_rgb(out.string(), out_width, out_height, pixels);
-    return authoring::read_whole_file(out);
-}
-
-BookletSection booklet_section(const Section& section, const std::filesystem::path& figure_folder)
+BookletSection booklet_section(const Section& section)
 {
     const authoring::SectionPlan& plan = authoring::section_plan(section.number);
-    // The pieces in order: each question with the passages before it.
-    std::vector<Piece> pieces;
-    for (const Question& q : section.questions) {
-        for (const TextBlock& passage : q.passages) {
-            pieces.push_back(text_block(passage, "passage"));
-        }
-        pieces.push_back(question_piece(section, q, figure_folder));
-    }
-    int total = kHeadingLines + static_cast<int>(section.directions.lines.size()) * 2;
-    for (const Piece& piece : pieces) {
-        total += piece.lines;
-    }
-    const int pages = plan.last_page - plan.first_page + 1;
     BookletSection booklet;
-    if (total > pages * kPageLines) {
-        booklet.warnings.push_back(section.source_name + ": the booklet's text takes about " +
-                                   std::to_string((total + kPageLines - 1) / kPageLines) +
-                                   " pages; pages " + std::to_string(plan.first_page) + "-" +
-                                   std::to_string(plan.last_page) + " hold " +
-                                   std::to_string(pages));
-    }
-    // Each page takes pieces until it holds its share of the section, or is full.
-    const int share = (total + pages - 1) / pages;
-    std::vector<std::string> bodies(static_cast<std::size_t>(pages));
-    bodies[0] = heading(section);
-    int page = 0;
-    int lines = kHeadingLines + static_cast<int>(section.directions.lines.size()) * 2;
-    for (const Piece& piece : pieces) {
-        const bool full = lines + piece.lines > kPageLines || lines >= share;
-        if (full && lines > 0 && page + 1 < pages) {
-            ++page;
-            lines = 0;
+    std::string blocks = heading_html(section);
+    int figures = 0;
+    for (const Question& q : section.questions) {
+        figures += q.figure ? 1 : 0;
+        const std::string question = question_html(section, q, booklet);
+        if (q.passages.empty()) {
+            blocks += "<div class=\"block\">\n" + question + "</div>\n";
+            continue;
         }
-        bodies[static_cast<std::size_t>(page)] += piece.html;
-        lines += piece.lines;
+        // A passage is printed with its first question, never apart from it.
+        blocks += "<div class=\"block group\">\n";
+        for (const TextBlock& passage : q.passages) {
+            blocks += "<div class=\"passage\">\n" +
+                      booklet_block(passage, "passage", section.source_name) + "</div>\n";
+        }
+        blocks += question + "</div>\n";
     }
-    for (int p = 0; p < pages; ++p) {
-        booklet.html +=
-            page_html(plan.first_page + p, bodies[static_cast<std::size_t>(p)], p + 1 == pages);
+    booklet.html = "<section class=\"section\" id=\"section-" + std::to_string(section.number) +
+                   "\" data-figures=\"" + std::to_string(figures) + "\">\n<div class=\"flow\">\n" +
+                   blocks + "</div>\n";
+    for (int page = plan.first_page; page <= plan.last_page; ++page) {
+        booklet.html += page_html(section.number, page, page == plan.last_page);
     }
+    booklet.html += "</section>\n";
     return booklet;
 }
 
@@ -339,18 +207,13 @@ std::string booklet_document(const std::vector<std::string>& section_pages)
 {
     std::string html =
         "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
-        "<title>Test Form KW52 - 3: question booklet</title>\n<style>" +
-        std::string(kStyle) +
-        "</style>\n</head>\n<body>\n"
-        "<div class=\"page cover\">\n<div class=\"body\">\n<h1>Test Form KW52 - 3</h1>\n"
-        "<p>The question booklet of the practice test: six sections of 30 minutes each.</p>\n"
-        "<p>Work the questions here and mark your answers on the simulated answer sheet on the "
-        "screen.<br>The answers and their explanations are in the program, not in this "
-        "booklet.</p>\n</div>\n</div>\n";
+        "<title>Test Form KW52 &ndash; 3: question booklet</title>\n<style>" +
+        std::string(booklet_style()) + "</style>\n</head>\n<body>\n" + cover_html();
     for (const std::string& pages : section_pages) {
         html += pages;
     }
-    return html + "</body>\n</html>\n";
+    return html + "<pre id=\"layout-report\" hidden></pre>\n<script>" +
+           std::string(booklet_script()) + "</script>\n</body>\n</html>\n";
 }
 
 }  // namespace verimont::sectiontool

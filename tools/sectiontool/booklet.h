@@ -1,13 +1,17 @@
-// The printable question booklet: each section on the book's pages that its
-// answer-sheet title names, with its directions, passages, figures,
-// questions and choices (never the answers), as one self-contained HTML file
-// with a print stylesheet.
+// The printable question booklet: a cover with the contents and how to use
+// the booklet with the program, then each section on the book's pages that
+// its answer-sheet title names, with its directions, passages, figures,
+// questions and choices (never the answers), as one self-contained HTML
+// file. Its print view is the printed booklet.
 //
-// A section's questions are spread over its pages by an estimate of their
-// height (in lines of a two-column page); a question is never split.
+// The HTML holds each section's blocks (heading and directions, each
+// question, and each passage together with its first question) and the
+// section's empty pages; the page's script lays the blocks into the two
+// columns of the pages when it loads, filling every page to the same height
+// so that no column stands empty while a later page is full, and then
+// measures the result (see booklet_layout.h).
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -17,21 +21,13 @@ namespace verimont::sectiontool {
 
 struct BookletSection
 {
-    std::string html;                   // the section's pages
-    std::vector<std::string> warnings;  // e.g. more text than its pages hold
+    std::string html;                   // the section's blocks and pages
+    std::vector<std::string> problems;  // "FILE:LINE: ..." for what cannot be printed
 };
 
-// The section's pages. Figures are read from `figure_folder`/NAME.png (the
-// statement runner's dumps, see drawings.h), turned into black-on-white
-// pictures and embedded as data: URIs; a missing dump is an error.
-BookletSection booklet_section(const Section& section, const std::filesystem::path& figure_folder);
+BookletSection booklet_section(const Section& section);
 
 // The whole booklet around the sections' pages, in the order given.
 std::string booklet_document(const std::vector<std::string>& section_pages);
-
-// A mode 4 screen dump as a figure for print: cropped to what is drawn, the
-// background white, colours 1-3 dark, each dot 5 wide and 6 high (the shape
-// of a dot on the screen). PNG bytes; empty when nothing is drawn.
-std::string print_figure(const std::filesystem::path& dump_png);
 
 }  // namespace verimont::sectiontool

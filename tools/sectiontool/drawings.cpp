@@ -27,11 +27,6 @@ std::string display(int row, int column, const std::string& text)
 
 }  // namespace
 
-std::string figure_name(const Section& section, const Question& question)
-{
-    return "section" + std::to_string(section.number) + "-q" + std::to_string(question.number);
-}
-
 std::string picture_name(const Picture& picture)
 {
     return picture.name.substr(0, picture.name.find('.'));
@@ -48,11 +43,6 @@ std::string drawing_script(const Section& section, std::string_view folder)
         }
         script += ".dump " + std::string(folder) + "/" + name + "\n";
     };
-    for (const Question& q : section.questions) {
-        if (q.figure) {
-            add(*q.figure, figure_name(section, q));
-        }
-    }
     for (const Picture& picture : section.pictures) {
         add(picture.drawing, picture_name(picture));
     }
@@ -102,7 +92,7 @@ std::string answer_sheet_script(int page, std::string_view dump_prefix)
     script +=
         display(20, 2,
                 page == 1 ? "Page 1: questions 1 to 21.  Question 22 and later are on page 2."
-                          : "Page 2: questions 22 to 38.  Type 1 to 21 to go back to page 1.");
+                          : "Page 2: questions from 22 on.  Type 1 to 21 to go back to page 1.");
     script += display(
         21, 2, "To mark: type the letter and ENTER, or move the pointer with SPACE and ENTER.");
     script += ".dump " + std::string(dump_prefix) + "\n";

@@ -1,8 +1,7 @@
 // Statement files for the statement runner that draw with the program's own
-// graphics: a section's figures and pictures on a mode 4 screen, and the two
-// pages of the timed answer sheet on a mode 6 screen. Each drawing ends with
-// a screen dump (.dump FOLDER/NAME), whose PNG the build turns into a picture
-// file or a booklet figure.
+// graphics: a section's pictures on a mode 4 screen, and the two pages of
+// the timed answer sheet on a mode 6 screen. Each drawing ends with a screen
+// dump (.dump FOLDER/NAME), whose PNG the build turns into a picture file.
 #pragma once
 
 #include <string>
@@ -13,13 +12,11 @@
 
 namespace verimont::sectiontool {
 
-// The dump name of a question's figure ("section3-q20") and of a picture
-// ("QEX34").
-std::string figure_name(const Section& section, const Question& question);
+// The dump name of a picture ("QEX34").
 std::string picture_name(const Picture& picture);
 
-// Every figure and picture of the section, each after SCREEN "4", each
-// dumped into `folder` (a path without blanks).
+// Every picture of the section, each after SCREEN "4", each dumped into
+// `folder` (a path without blanks).
 std::string drawing_script(const Section& section, std::string_view folder);
 
 // One answer line's bubble: the letter's text cell and the bubble's centre.

@@ -3,14 +3,13 @@
 //   sectiontool check SECTION.txt                      what is missing or does not fit
 //   sectiontool frames SECTION.txt OUT.frames.txt      frame-file source of the section
 //   sectiontool drawings SECTION.txt FOLDER OUT.run    statements that draw its figures
-//   sectiontool booklet-section SECTION.txt FOLDER OUT.html   its booklet pages
+//   sectiontool booklet-section SECTION.txt OUT.html   its booklet pages
 //   sectiontool booklet OUT.html PAGES.html ...        the whole booklet
 //   sectiontool sheet PAGE PREFIX OUT.run              a page of the timed answer sheet
 //   sectiontool skeleton N OUT.txt                     a complete section, placeholder texts
 //
 // frames, drawings and booklet-section refuse a section with problems (each
-// printed as FILE:LINE: ...). FOLDER is where the statement runner's dumps go
-// (drawings) or are read from (booklet-section).
+// printed as FILE:LINE: ...). FOLDER is where the statement runner's dumps go.
 #include <exception>
 #include <iostream>
 #include <optional>
@@ -36,7 +35,7 @@ int usage()
     std::cerr << "usage: sectiontool check SECTION.txt\n"
                  "       sectiontool frames SECTION.txt OUT.frames.txt\n"
                  "       sectiontool drawings SECTION.txt FOLDER OUT.run\n"
-                 "       sectiontool booklet-section SECTION.txt FOLDER OUT.html\n"
+                 "       sectiontool booklet-section SECTION.txt OUT.html\n"
                  "       sectiontool booklet OUT.html PAGES.html ...\n"
                  "       sectiontool sheet 1|2 PREFIX OUT.run\n"
                  "       sectiontool skeleton 1-6 OUT.txt\n";
@@ -85,7 +84,7 @@ int run(const std::vector<std::string_view>& words)
         authoring::write_whole_file(words[1], sectiontool::booklet_document(pages));
         return 0;
     }
-    const std::size_t expected = command == "check" ? 2 : command == "frames" ? 3 : 4;
+    const std::size_t expected = command == "check" ? 2 : command == "drawings" ? 4 : 3;
     if (words.size() != expected || (command != "check" && command != "frames" &&
                                      command != "drawings" && command != "booklet-section")) {
         return usage();
@@ -99,12 +98,14 @@ int run(const std::vector<std::string_view>& words)
     } else if (command == "drawings") {
         authoring::write_whole_file(words[3], sectiontool::drawing_script(*section, words[2]));
     } else if (command == "booklet-section") {
-        const sectiontool::BookletSection booklet =
-            sectiontool::booklet_section(*section, std::string(words[2]));
-        for (const std::string& warning : booklet.warnings) {
-            std::cerr << "sectiontool: warning: " << warning << '\n';
+        const sectiontool::BookletSection booklet = sectiontool::booklet_section(*section);
+        for (const std::string& problem : booklet.problems) {
+            std::cerr << problem << '\n';
         }
-        authoring::write_whole_file(words[3], booklet.html);
+        if (!booklet.problems.empty()) {
+            return 1;
+        }
+        authoring::write_whole_file(words[2], booklet.html);
     }
     return 0;
 }

@@ -13,6 +13,8 @@ namespace verimont::sectiontool {
 
 namespace {
 
+constexpr int kComparisons = 15;  // Quantitative questions 1-15 compare two columns
+
 constexpr int kQuantitativeLines = 21;
 constexpr std::string_view kKeyCycle = "BDAECADBEC";
 
@@ -111,6 +113,9 @@ std::string skeleton_section(int section)
         }
         text += "\nquestion " + std::to_string(q) + "\n|Question " + std::to_string(q) +
                 " of section " + std::to_string(section) + ".\n";
+        if (plan.kind == "Quantitative" && q <= kComparisons) {
+            text += "|Column A: quantity A\n|Column B: quantity B\n";
+        }
         for (int l = 0; l < kChoices; ++l) {
             text += letter(l) + " choice " + letter(l) + "\n";
         }
