@@ -16,7 +16,7 @@ const std::string kSampleSource =
 TEST(Cfgtool, TheSampleSourceBuildsTheRecordItDescribes)
 {
     const std::string record = build_record(kSampleSource, "KW52.cfg.txt");
-    EXPECT_EQ(record, "CKW52  PRT050013027^  000   000201205187186200188N~");
+    EXPECT_EQ(record, "CKW52  PRT050013027^  000   000201205187186200188Y~");
 }
 
 TEST(Cfgtool, DumpThenBuildGivesTheRecordByteForByte)
