@@ -14,6 +14,7 @@
 #include "frametool/bench.h"
 #include "frametool/figure_shapes.h"
 #include "frametool/frame_check.h"
+#include "frametool/frame_contrast.h"
 #include "frametool/frame_files.h"
 #include "frametool/frame_source.h"
 #include "frametool/program_figures.h"
@@ -210,6 +211,36 @@ TEST(FrametoolCheck, ReportsWhatTheApplicationWouldMiss)
     for (const std::string& problem : expected) {
         EXPECT_NE(std::find(problems.begin(), problems.end(), problem), problems.end()) << problem;
     }
+}
+
+TEST(FrametoolCheck, HighlightsTooFaintOnTheirBackgroundAreReported)
+{
+    // The CGA colours measured as WCAG does: white on black is the most,
+    // blue on black and light red on blue too little.
+    EXPECT_NEAR(contrast_ratio(15, 0), 21.0, 0.01);
+    EXPECT_NEAR(contrast_ratio(1, 0), 1.6, 0.05);
+    EXPECT_NEAR(contrast_ratio(12, 1), 4.2, 0.05);
+    EXPECT_NEAR(contrast_ratio(0, 7), contrast_ratio(7, 0), 1e-9);
+
+    // Given a practice message (highlights in blue on black), a menu
+    // (yellow on black), a Verbal explanation (light red on blue), a Verbal
+    // choice (blue on light gray) and a Quantitative page (light magenta on
+    // black), each with a highlighted word, and a message whose highlight
+    // marks only a blank
+    const FrameFiles files = build(
+        "terminator \"~\"\nframe 792\n|Press^ENTER^.\nframe 799\n|^1^ Practice\n"
+        "frame 1\n|The answer is^(B)^.\nframe 2\n|(A) is^wrong^.\nframe 501\n|answer^A^\n"
+        "frame 793\n|Type^ ^and go.\n");
+    const std::vector<std::string> problems = check_highlight_contrast(files, '~', '^', true);
+    const std::vector<std::string> expected{
+        "frame 792 (practice message after a wrong answer): its highlighted words, colour 1 on "
+        "0, have a contrast of 1.6:1; at least 4.5:1 is needed",
+        "frame 1 (Section I question 1): its highlighted words, colour 12 on 1, have a contrast "
+        "of 4.2:1; at least 4.5:1 is needed",
+    };
+    EXPECT_EQ(problems, expected);
+    // On a monochrome display highlights are reverse video: nothing to report.
+    EXPECT_TRUE(check_highlight_contrast(files, '~', '^', false).empty());
 }
 
 // The dots of statements drawn in screen mode 4.

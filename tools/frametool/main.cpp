@@ -3,12 +3,15 @@
 //
 //   frametool build SOURCE BASENAME                  writes BASENAME.FRM and BASENAME.IND
 //   frametool dump BASENAME [SOURCE] [--terminator=C]
-//   frametool check BASENAME [--terminator=C] [--highlight=C]
+//   frametool check BASENAME [--terminator=C] [--highlight=C] [--display=C]
 //                                                    what the application expects
 //
 // dump and check need the frame terminator: --terminator=C (a character, or
 // an escape such as \x1A), else the last byte of BASENAME.CFG; check also
-// needs the highlight character: --highlight=C, else BASENAME.CFG's.
+// needs the highlight character: --highlight=C, else BASENAME.CFG's, and the
+// display kind ("C" colour, anything else monochrome; the contrast of
+// highlighted words is measured on the colour display): --display=C, else
+// BASENAME.CFG's.
 #include <exception>
 #include <filesystem>
 #include <iostream>
@@ -22,6 +25,7 @@
 #include "authoring/text_escapes.h"
 #include "frametool/figure_check.h"
 #include "frametool/frame_check.h"
+#include "frametool/frame_contrast.h"
 #include "frametool/frame_files.h"
 #include "frametool/frame_source.h"
 #include "screen/configuration_record.h"
@@ -33,12 +37,13 @@ using namespace verimont;
 constexpr int kUsageStatus = 64;
 constexpr std::string_view kTerminatorOption = "--terminator=";
 constexpr std::string_view kHighlightOption = "--highlight=";
+constexpr std::string_view kDisplayOption = "--display=";
 
 int usage()
 {
     std::cerr << "usage: frametool build SOURCE BASENAME\n"
                  "       frametool dump BASENAME [SOURCE] [--terminator=C]\n"
-                 "       frametool check BASENAME [--terminator=C] [--highlight=C]\n";
+                 "       frametool check BASENAME [--terminator=C] [--highlight=C] [--display=C]\n";
     return kUsageStatus;
 }
 
@@ -73,14 +78,14 @@ char record_byte(std::string_view base_name, std::optional<std::string_view> opt
     return record[offset];
 }
 
-std::size_t highlight_offset()
+std::size_t field_offset(std::string_view name)
 {
     for (const screen::ConfigField& field : screen::kConfigFields) {
-        if (field.name == "highlight_char") {
+        if (field.name == name) {
             return static_cast<std::size_t>(field.offset);
         }
     }
-    throw std::logic_error("the configuration record has no highlight character");
+    throw std::logic_error("the configuration record has no " + std::string(name));
 }
 
 char terminator_of(std::string_view base_name, std::optional<std::string_view> option)
@@ -103,6 +108,7 @@ struct Arguments
     std::vector<std::string_view> paths;
     std::optional<std::string_view> terminator;
     std::optional<std::string_view> highlight;
+    std::optional<std::string_view> display;
 };
 
 Arguments arguments_of(const std::vector<std::string_view>& words)
@@ -113,6 +119,8 @@ Arguments arguments_of(const std::vector<std::string_view>& words)
             arguments.terminator = word.substr(kTerminatorOption.size());
         } else if (word.starts_with(kHighlightOption)) {
             arguments.highlight = word.substr(kHighlightOption.size());
+        } else if (word.starts_with(kDisplayOption)) {
+            arguments.display = word.substr(kDisplayOption.size());
         } else {
             arguments.paths.push_back(word);
         }
@@ -150,9 +158,15 @@ int check(const Arguments& arguments)
     const std::string_view base_name = arguments.paths[0];
     const char terminator = terminator_of(base_name, arguments.terminator);
     const char highlight =
-        record_byte(base_name, arguments.highlight, "--highlight", highlight_offset());
-    std::vector<std::string> problems =
-        frametool::check_frame_files(read_frame_files(base_name), terminator, highlight);
+        record_byte(base_name, arguments.highlight, "--highlight", field_offset("highlight_char"));
+    const bool colour_display =
+        record_byte(base_name, arguments.display, "--display", field_offset("display_kind")) == 'C';
+    const frametool::FrameFiles files = read_frame_files(base_name);
+    std::vector<std::string> problems = frametool::check_frame_files(files, terminator, highlight);
+    for (std::string& problem :
+         frametool::check_highlight_contrast(files, terminator, highlight, colour_display)) {
+        problems.push_back(std::move(problem));
+    }
     for (std::string& problem :
          frametool::check_figures(std::string(base_name), terminator, highlight)) {
         problems.push_back(std::move(problem));
