@@ -28,6 +28,7 @@ TEST(BookletText, MarksBecomeMathematics)
          "fig, garlic &mdash; and &lt;millet&gt; &amp; &quot;rye&quot;"},
         {"Questions 1-7 and 2x-40", "Questions 1&ndash;7 and 2x-40"},
         {"Question 5-6, Questions 8 - 9", "Question 5&ndash;6, Questions 8 - 9"},
+        {"(questions 8-16) Aquestion 3-4", "(questions 8&ndash;16) Aquestion 3-4"},
     };
     for (const auto& [text, html] : cases) {
         EXPECT_EQ(booklet_inline(text), html) << text;
@@ -125,6 +126,22 @@ TEST(BookletSection, ComparisonsStandInColumnsAndPassagesWithTheirQuestion)
     EXPECT_NE(html.find("id=\"page-134\""), std::string::npos);
     EXPECT_NE(html.find("Page 135 is not part of this test. Section IV begins on page 136."),
               std::string::npos);
+}
+
+TEST(BookletSection, ARuleSetKeepsItsWholeGroupOfQuestions)
+{
+    // Section V: questions 1-7 share the rules; 8 is Logical Reasoning.
+    std::string source = "section 5\npassage\n|Questions 1-7 are based on the following.\n";
+    for (int q = 1; q <= 8; ++q) {
+        source += "question " + std::to_string(q) + "\n|Question " + std::to_string(q) + "?\n";
+    }
+    const std::string html = booklet_section(parse_section(source, "s.txt")).html;
+    const std::size_t group = html.find("<div class=\"block group\">");
+    const std::size_t next = html.find("<div class=\"block\">", group);
+    ASSERT_NE(group, std::string::npos);
+    ASSERT_NE(next, std::string::npos);
+    EXPECT_LT(html.find("id=\"q5-7\""), next);
+    EXPECT_GT(html.find("id=\"q5-8\""), next);
 }
 
 }  // namespace

@@ -11,6 +11,21 @@ namespace verimont::sectiontool {
 namespace {
 
 constexpr int kComparisonQuestions = 15;  // Quantitative questions 1-15
+constexpr std::string_view kBlockEnd = "</div>\n";
+
+// The Analytical Reasoning questions, which come in groups under one set of
+// rules: Section V 1-7 and 11-22, Section VI 1-4 and 8-22 (the others are
+// Logical Reasoning).
+bool analytical_reasoning(int section, int question)
+{
+    if (section == 5) {
+        return question <= 7 || (question >= 11 && question <= 22);
+    }
+    if (section == 6) {
+        return question <= 4 || (question >= 8 && question <= 22);
+    }
+    return false;
+}
 
 bool comparison_item(const Section& section, const Question& q)
 {
@@ -178,20 +193,28 @@ BookletSection booklet_section(const Section& section)
     BookletSection booklet;
     std::string blocks = heading_html(section);
     int figures = 0;
+    // A passage is printed with its first question, never apart from it; a
+    // set of rules, with every question of its group, on one page.
+    bool rules_open = false;
     for (const Question& q : section.questions) {
         figures += q.figure ? 1 : 0;
         const std::string question = question_html(section, q, booklet);
         if (q.passages.empty()) {
-            blocks += "<div class=\"block\">\n" + question + "</div>\n";
+            if (rules_open && analytical_reasoning(section.number, q.number)) {
+                blocks.insert(blocks.size() - kBlockEnd.size(), question);
+            } else {
+                rules_open = false;
+                blocks += "<div class=\"block\">\n" + question + std::string(kBlockEnd);
+            }
             continue;
         }
-        // A passage is printed with its first question, never apart from it.
         blocks += "<div class=\"block group\">\n";
         for (const TextBlock& passage : q.passages) {
             blocks += "<div class=\"passage\">\n" +
                       booklet_block(passage, "passage", section.source_name) + "</div>\n";
         }
-        blocks += question + "</div>\n";
+        blocks += question + std::string(kBlockEnd);
+        rules_open = analytical_reasoning(section.number, q.number);
     }
     booklet.html = "<section class=\"section\" id=\"section-" + std::to_string(section.number) +
                    "\" data-figures=\"" + std::to_string(figures) + "\">\n<div class=\"flow\">\n" +

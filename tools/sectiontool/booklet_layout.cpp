@@ -33,7 +33,7 @@ p { margin: 0 0 0.7em 0; }
 .passage p { text-align: justify; hyphens: auto; text-indent: 1.2em; margin: 0; }
 .passage p:first-child, .passage .title + p, .passage .line + p { text-indent: 0; }
 .passage p + p { margin-top: 0.2em; }
-.passage p.passage:first-child { font-style: italic; margin-bottom: 0.4em; }
+.passage p.passage:first-child { font-style: italic; margin-bottom: 0.4em; text-align: left; }
 .line { padding-left: 1.6em; text-indent: -0.8em; margin: 0.15em 0 0.15em 0.8em; }
 .title { text-align: center; font-weight: bold; margin: 0.4em 0 0.2em 0; }
 ul.items { list-style: none; padding: 0; }
@@ -42,11 +42,12 @@ table.data { border-collapse: collapse; margin: 0.3em auto 0.6em auto; font-size
 table.data th, table.data td { border: 0.4pt solid #000; padding: 0.3mm 1.2mm; }
 table.data th { font-weight: bold; }
 td.number, th.number { text-align: right; }
-.question { margin-bottom: 1.1em; position: relative; padding-left: 2.2em; }
+.question { margin-bottom: 1.1em; position: relative; padding-left: 2.2em;
+            break-inside: avoid; }
 .question > .number { position: absolute; left: 0; font-weight: bold; }
 .question p.stem { margin-bottom: 0.4em; hyphens: auto; }
 .choices { list-style: none; margin: 0; padding: 0; }
-.choices li { display: flex; margin: 0.1em 0; }
+.choices li { display: flex; align-items: baseline; margin: 0.1em 0; }
 .choices .letter { flex: none; width: 2.2em; }
 .choices .choice { flex: 1; }
 .comparison { display: grid; grid-template-columns: 1fr 1fr; column-gap: 3mm;
@@ -102,28 +103,30 @@ constexpr std::string_view kScript = R"(
       page.querySelector('.body').replaceChildren();
     }
     const head = pages[0].querySelector('.page-head');
-    let p = 0;
-    function room(page) {
-      const body = page.querySelector('.body');
-      const style = getComputedStyle(page);
-      const inner = page.clientHeight - parseFloat(style.paddingTop) -
-                    parseFloat(style.paddingBottom) - page.querySelector('.page-head').offsetHeight;
-      body.style.height = Math.floor(inner * fraction) + 'px';
-      return body;
-    }
     for (const block of blocks) {
       if (block.classList.contains('head')) {
         head.appendChild(block);
+      }
+    }
+    for (const page of pages) {
+      const style = getComputedStyle(page);
+      const inner = page.clientHeight - parseFloat(style.paddingTop) -
+                    parseFloat(style.paddingBottom) - page.querySelector('.page-head').offsetHeight;
+      page.querySelector('.body').style.height = Math.floor(inner * fraction) + 'px';
+    }
+    let p = 0;
+    for (const block of blocks) {
+      if (block.classList.contains('head')) {
         continue;
       }
-      let body = room(pages[p]);
+      let body = pages[p].querySelector('.body');
       body.appendChild(block);
       while (spills(body)) {
         if (body.children.length === 1 || p + 1 === pages.length) {
           return false;
         }
         ++p;
-        body = room(pages[p]);
+        body = pages[p].querySelector('.body');
         body.appendChild(block);
       }
     }
@@ -151,6 +154,14 @@ constexpr std::string_view kScript = R"(
       }
     }
     fill(section, pages, blocks, high);
+    // A last page left empty takes the last block of the page before it.
+    for (let p = pages.length - 1; p > 0; --p) {
+      const body = pages[p].querySelector('.body');
+      const before = pages[p - 1].querySelector('.body');
+      if (body.children.length === 0 && before.children.length > 1) {
+        body.appendChild(before.lastElementChild);
+      }
+    }
   }
 
   function pageOf(rect) {

@@ -1,5 +1,6 @@
 #include "sectiontool/booklet_text.h"
 
+#include <cctype>
 #include <map>
 #include <stdexcept>
 #include <vector>
@@ -148,14 +149,20 @@ std::string row_html(std::string_view row, bool heading)
 
 std::string booklet_inline(std::string_view text)
 {
-    // "Questions 1-7": the hyphen of a range of questions becomes an en dash.
+    // "Questions 1-7", "questions 8-16": the hyphen of a range of questions
+    // becomes an en dash.
     std::string html = rendered(text);
     const auto digit = [&](std::size_t i) {
         return i < html.size() && html[i] >= '0' && html[i] <= '9';
     };
-    for (std::size_t at = html.find("Question"); at != std::string::npos;
-         at = html.find("Question", at + 1)) {
-        std::size_t i = at + 8;
+    for (std::size_t at = html.find("uestion"); at != std::string::npos;
+         at = html.find("uestion", at + 1)) {
+        const bool word = at >= 1 && (html[at - 1] == 'Q' || html[at - 1] == 'q') &&
+                          (at < 2 || !std::isalpha(static_cast<unsigned char>(html[at - 2])));
+        if (!word) {
+            continue;
+        }
+        std::size_t i = at + 7;
         i += i < html.size() && html[i] == 's' ? 1 : 0;
         if (i >= html.size() || html[i] != ' ' || !digit(i + 1)) {
             continue;

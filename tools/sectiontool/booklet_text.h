@@ -6,7 +6,8 @@
 //   {sqrt X}  X under a radical sign with its bar    {sup X}  {sub X}
 //   {frac A/B}  A over B                             {i X}  X in italics
 //   {pi} {x} (times) {div} {-} (minus) {<=} {>=} {!=} {deg} {angle} {tri}
-//   "--" is a dash; "N-M" after "Questions" is a range (an en dash).
+//   "--" is a dash; "N-M" after "Questions" or "questions" is a range (an
+//   en dash).
 // Lines of a block:
 //   an empty line     ends a paragraph; other lines run on into one
 //   "* TEXT"          an item of a list (the five comparison answers)
