@@ -4,8 +4,9 @@
 #
 # The booklet's page script writes what it measured into #layout-report
 # (data-problems: how many problems); the laid-out document is kept as
-# LAID_OUT. A report that is missing (the script did not run) or names a
-# problem fails the build.
+# LAID_OUT, Chromium's messages beside it (LAID_OUT.log, LAID_OUT.print.log).
+# A report that is missing (the script did not run) or names a problem fails
+# the build.
 set(flags --headless --no-sandbox --disable-gpu --no-pdf-header-footer
           --virtual-time-budget=20000)
 execute_process(
@@ -28,8 +29,8 @@ endif()
 execute_process(
   COMMAND ${CHROMIUM} ${flags} --print-to-pdf=${PDF} file://${BOOKLET}
   OUTPUT_QUIET
-  ERROR_FILE ${PDF}.log
+  ERROR_FILE ${LAID_OUT}.print.log
   RESULT_VARIABLE status)
 if(NOT status EQUAL 0 OR NOT EXISTS ${PDF})
-  message(FATAL_ERROR "booklet: Chromium could not print ${BOOKLET} (see ${PDF}.log)")
+  message(FATAL_ERROR "booklet: Chromium could not print ${BOOKLET} (see ${LAID_OUT}.print.log)")
 endif()

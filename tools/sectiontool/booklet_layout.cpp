@@ -188,7 +188,8 @@ constexpr std::string_view kScript = R"(
   }
 
   function name(element) {
-    const question = element.closest('.question') || element.closest('.block').querySelector('.question');
+    const block = element.closest('.block');
+    const question = element.closest('.question') || (block && block.querySelector('.question'));
     const section = element.closest('section');
     return (section ? section.id : '') + (question ? ' question ' + question.id.split('-')[1] : '');
   }
@@ -240,15 +241,21 @@ constexpr std::string_view kScript = R"(
         }
       }
     }
-    for (const group of document.querySelectorAll('.group')) {
-      const passages = group.querySelectorAll('.passage');
-      const last = passages[passages.length - 1].getClientRects();
-      const first = group.querySelector('.question').getClientRects();
+    // Each passage and the question after it, in the order they are printed.
+    const items = Array.from(document.querySelectorAll('.body .passage, .body .question'));
+    items.forEach((item, i) => {
+      if (!item.classList.contains('passage') ||
+          (items[i + 1] && items[i + 1].classList.contains('passage'))) {
+        return;
+      }
+      const last = item.getClientRects();
+      const next = items[i + 1];
+      const first = next ? next.getClientRects() : [];
       if (last.length === 0 || first.length === 0 ||
           pageOf(last[last.length - 1]) !== pageOf(first[0])) {
-        problems.push(name(group) + ': its passage is on another page than the question');
+        problems.push(name(next || item) + ': its passage is on another page than the question');
       }
-    }
+    });
   }
 
   for (const section of document.querySelectorAll('section')) {
