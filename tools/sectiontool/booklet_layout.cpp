@@ -26,11 +26,11 @@ body { margin: 0; background: #888;
 .heading h2 { margin: 0; font-size: 14pt; letter-spacing: 0.1em; }
 .heading .time { font-size: 9pt; }
 .directions { font-size: 9pt; border-bottom: 0.6pt solid #000; padding: 1.5mm 0; }
-.directions p { margin: 0 0 0.5em 0; text-align: justify; hyphens: auto; }
+.directions p { margin: 0 0 0.5em 0; text-align: left; hyphens: auto; }
 .directions ul.items { margin: 0 0 0.5em 0; }
 p { margin: 0 0 0.7em 0; }
 .passage { margin-bottom: 0.8em; }
-.passage p { text-align: justify; hyphens: auto; text-indent: 1.2em; margin: 0; }
+.passage p { text-align: left; hyphens: auto; text-indent: 1.2em; margin: 0; }
 .passage p:first-child, .passage .title + p, .passage .line + p { text-indent: 0; }
 .passage p + p { margin-top: 0.2em; }
 .passage p.passage:first-child { font-style: italic; margin-bottom: 0.4em; text-align: left; }
@@ -74,9 +74,9 @@ sup, sub { font-size: 70%; line-height: 0; }
 .cover table.contents th, .cover table.contents td { border-bottom: 0.4pt solid #000;
                                                     padding: 1mm 2mm; text-align: left; }
 .cover table.contents .number { text-align: right; }
-.cover .note { font-size: 9.5pt; margin-top: 3mm; text-align: justify; hyphens: auto; }
+.cover .note { font-size: 9.5pt; margin-top: 3mm; text-align: left; hyphens: auto; }
 .cover ol.how { font-size: 10pt; padding-left: 6mm; }
-.cover ol.how li { margin-bottom: 1.5mm; text-align: justify; hyphens: auto; }
+.cover ol.how li { margin-bottom: 1.5mm; text-align: left; hyphens: auto; }
 @page { margin: 0; }
 @media print {
   body { background: none; }

@@ -1,5 +1,9 @@
 // The booklet's print stylesheet and its page script.
 //
+// Text is set left-aligned (ragged right): the columns are narrow and a
+// browser may have no hyphenation for them, so justified lines would open
+// wide gaps.
+//
 // The pages are 210 x 279 mm, which fits both A4 (210 x 297) and US Letter
 // (216 x 279) paper without scaling or clipping; the stylesheet names no
 // paper size, so each prints on the paper the printer has.
