@@ -10,10 +10,13 @@ pages=$(realpath -m "$1")
 verimont=$(realpath "$2")
 here=$(dirname "$(realpath "$0")")
 work=$(realpath -m "$4")
-base=$(realpath -m "$3")
 [ -f "$pages/server/verimont.js" ] || { echo "SKIPPED: no web build (see web_build)"; exit 77; }
 rm -rf "$work" && mkdir -p "$work/native" "$work/web"
 cp "$here/smoke.run" "$work/"
+# The native run works on a copy of the data set, so that its print file
+# never lands in the build's sample folder, which the page packs.
+cp -r "$(dirname "$3")" "$work/data"
+base=$work/data/$(basename "$3")
 
 # The page's data set is the sample one, packed in at /sample.
 (cd "$work/native" && "$verimont" --video=none --clock=virtual --run=../smoke.run \
