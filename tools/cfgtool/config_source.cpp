@@ -159,8 +159,10 @@ std::string dump_record(std::string_view record_file)
             source += field_line(field.name, authoring::quote_bytes(bytes));
             continue;
         }
+        // A number field is at most kNumberFieldBytes wide; the table says
+        // how wide, and a wider entry would not be read past the array.
         std::array<std::uint8_t, screen::kNumberFieldBytes> raw{};
-        std::copy(bytes.begin(), bytes.end(), raw.begin());
+        std::copy_n(bytes.begin(), std::min(bytes.size(), raw.size()), raw.begin());
         const int value = screen::decode_number_field(raw);
         source += field_line(field.name, number_bytes(value) == bytes
                                              ? std::to_string(value)

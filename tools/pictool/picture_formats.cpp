@@ -1,6 +1,7 @@
 #include "picture_formats.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 namespace verimont::pictool {
@@ -80,8 +81,10 @@ DotImage dots_of(std::span<const std::uint8_t> display_memory, PictureMode mode)
 
 std::vector<std::uint8_t> screen_image_file(std::span<const std::uint8_t> display_memory)
 {
-    std::vector<std::uint8_t> file{0xFD, 0x00, 0xB8, 0x00, 0x00, 0x00, 0x40};
-    file.insert(file.end(), display_memory.begin(), display_memory.end());
+    constexpr std::uint8_t kHeader[] = {0xFD, 0x00, 0xB8, 0x00, 0x00, 0x00, 0x40};
+    std::vector<std::uint8_t> file(sizeof kHeader + display_memory.size());
+    std::copy(std::begin(kHeader), std::end(kHeader), file.begin());
+    std::copy(display_memory.begin(), display_memory.end(), file.begin() + sizeof kHeader);
     return file;
 }
 

@@ -187,8 +187,8 @@ PictureArea Renderer::render_text_changes(const Display& display, const RenderOp
                                 display.cursor_start_line != shown_.cursor_start_line ||
                                 display.cursor_end_line != shown_.cursor_end_line;
     if (cursor_changed) {
-        for (const auto [row, column] : {std::pair{shown_.cursor_row, shown_.cursor_column},
-                                         std::pair{display.cursor_row, display.cursor_column}}) {
+        for (const auto& [row, column] : {std::pair{shown_.cursor_row, shown_.cursor_column},
+                                          std::pair{display.cursor_row, display.cursor_column}}) {
             if (row >= 0 && row < kTextRows && column >= 0 && column < columns) {
                 render_cell(display, picture_, row, column, options);
                 add_cell(changed, row, column);
