@@ -1,11 +1,17 @@
 // The host printer: where the printer device "PRN" and printed screens go.
 // Either a file that output is appended to, or the system printer through
 // the `lp` command (one print job per opening of the device and per screen).
+// Every write and every job's end are checked; lost output is said once on
+// standard error.
 #pragma once
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
+#include <string>
 #include <string_view>
+
+#include "platform/host/output_file.h"
 
 namespace verimont::platform {
 
@@ -21,6 +27,10 @@ struct PrinterTarget
 {
     PrinterKind kind = PrinterKind::file;
     std::filesystem::path file;  // for PrinterKind::file
+    // The file was named on the command line: it is written as named, a
+    // device or a named pipe too (output_file.h). The file in the data
+    // folder is written only as a regular file, never through a link.
+    bool named = false;
 };
 
 // The system printer where an `lp` command exists, else PRINTER.TXT in the
@@ -50,12 +60,14 @@ class Printer
     const PrinterTarget& target() const { return target_; }
 
   private:
-    // Says once on standard error that printed output is being lost.
-    void report_lost_output();
+    bool open_job();
+    // Says once on standard error that printed output is being lost, and why.
+    void report_lost_output(const std::string& reason);
 
     PrinterTarget target_;
-    std::FILE* job_ = nullptr;
-    bool job_is_pipe_ = false;
+    std::unique_ptr<OutputFile> file_job_;  // PrinterKind::file
+    std::FILE* system_job_ = nullptr;       // PrinterKind::system
+    bool job_failed_ = false;               // the current job's output is lost
     bool reported_lost_output_ = false;
 };
 

@@ -53,9 +53,10 @@ std::FILE* open_system_print_job()
     return popen("lp -s", "w");
 }
 
-void close_system_print_job(std::FILE* job)
+bool close_system_print_job(std::FILE* job)
 {
-    pclose(job);
+    const int status = pclose(job);
+    return status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 void print_picture_on_system_printer(const Picture& picture)
@@ -66,7 +67,8 @@ void print_picture_on_system_printer(const Picture& picture)
         return;
     }
     close(descriptor);
-    if (write_png(picture, name)) {
+    std::string reason;
+    if (write_png(picture, name, reason)) {
         print_file_with_lp(name);
     }
     unlink(name);

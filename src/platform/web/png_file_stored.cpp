@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/host/output_file.h"
 #include "platform/host/png_file.h"
 
 namespace verimont::platform {
@@ -84,7 +85,7 @@ std::string stored_zlib(std::string_view raw)
 
 }  // namespace
 
-bool write_png(const Picture& picture, const std::filesystem::path& path)
+bool write_png(const Picture& picture, const std::filesystem::path& path, std::string& reason)
 {
     std::string raw;
     raw.reserve(static_cast<std::size_t>(picture.height) * (picture.width * 3 + 1));
@@ -105,12 +106,7 @@ bool write_png(const Picture& picture, const std::filesystem::path& path)
     append_chunk(file, "IHDR", header);
     append_chunk(file, "IDAT", stored_zlib(raw));
     append_chunk(file, "IEND", "");
-    std::FILE* out = std::fopen(path.c_str(), "wb");
-    if (out == nullptr) {
-        return false;
-    }
-    const bool written = std::fwrite(file.data(), 1, file.size(), out) == file.size();
-    return std::fclose(out) == 0 && written;
+    return write_output_file(path, file, reason);
 }
 
 }  // namespace verimont::platform
