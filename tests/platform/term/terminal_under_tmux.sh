@@ -7,7 +7,8 @@
 # small and the redraw after a resize, a graphics screen in braille, the CPU
 # while the program waits for a key, the terminal restored after F10,
 # SIGTERM, SIGHUP, every other signal that ends a program and SIGTERM while
-# a graphics screen is drawn, and the sample test's graphics screens: the
+# a graphics screen is drawn, the message of a data file that cannot be
+# opened after the program, and the sample test's graphics screens: the
 # answer sheet's picture read as text, figures' dots kept. Exit 77 (skipped)
 # without tmux.
 set -uo pipefail
@@ -239,7 +240,15 @@ kill -TERM "$(cat pid)"
 wait_status
 expect_restored "after SIGPIPE and SIGTERM"
 
-# 10. SIGTERM at a graphics screen, while it is drawn, leaves the cursor
+# 10. A data file that cannot be opened: its message, written on the screen
+# that went with the program, is on the terminal after it.
+start --video=term --run=wait.run NOPE
+wait_status
+[ "$(cat status)" = 2 ] || fail "exit status for a missing data file: $(cat status)"
+wait_for "^verimont: Unable to open NOPE.CFG$"
+expect_restored "after a missing data file"
+
+# 11. SIGTERM at a graphics screen, while it is drawn, leaves the cursor
 # shown every time.
 printf 'SCREEN "6"\n' >draw.run
 for row in $(seq 0 199); do
