@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # The real program over hostile folders and broken outputs:
-#   hostile_runs.sh VERIMONT WORK_FOLDER
+#   hostile_runs.sh VERIMONT SAMPLE_FOLDER WORK_FOLDER
 # Each case runs in a fresh folder beside a folder "outside" whose file
 # "victim" the run must never change; a case that fails says which and why.
 set -uo pipefail
 verimont=$(realpath "$1")
-work=$(realpath -m "$2")
+sample=$(realpath "$2")
+work=$(realpath -m "$3")
 rm -rf "$work"
 mkdir -p "$work"
 failed=0
@@ -107,6 +108,19 @@ script -qec "$verimont --video=none --clock=virtual --run=print.run NOPE" /dev/n
   </dev/null >typescript 2>&1
 grep -q "^verimont: Unable to open NOPE.CFG" typescript ||
   fail "the message was not repeated: $(cat -v typescript)"
+
+# A current folder deeper than PATH_MAX: the data set there still opens.
+fresh deep-folder
+level=$(printf 'd%.0s' $(seq 200))
+for _ in $(seq 25); do
+  mkdir "$level" && cd "$level" || exit 1
+done
+cp "$sample"/KW52.* .
+printf 'CLRSCR "1"\n' >start.run
+run --run=start.run KW52 >out 2>err
+status=$?
+[ "$status" = 0 ] || fail "exit status $status in a folder deeper than PATH_MAX: $(cat out err)"
+cd "$work" && rm -rf "$work/deep-folder" 2>/dev/null
 
 [ "$failed" = 0 ] && echo "every hostile run passed"
 exit "$failed"

@@ -115,6 +115,31 @@ TEST(HostileDataFolder, APrintedPictureNeverGoesThroughALink)
     EXPECT_EQ(file_contents(folders.data / "PRINTER.TXT"), "Screen picture: PRINTER-002.png\n\f");
 }
 
+TEST(HostileDataFolder, PicturesBeyondTheLastNameAreLostNotWrittenOver)
+{
+    // Given PRINTER-001.png to PRINTER-999.png, all taken
+    TemporaryFolder folder;
+    for (int number = 1; number <= 999; ++number) {
+        char name[32] = {};
+        std::snprintf(name, sizeof name, "PRINTER-%03d.png", number);
+        write_whole_file(folder.path() / name, "kept");
+    }
+    Printer printer({PrinterKind::file, folder.path() / "PRINTER.TXT"});
+    auto picture = std::make_unique<Picture>();
+
+    // When two more graphics screens are printed
+    testing::internal::CaptureStderr();
+    printer.print_picture(*picture);
+    printer.print_picture(*picture);
+    const std::string said = testing::internal::GetCapturedStderr();
+
+    // Then the last picture is kept, and the loss said once
+    EXPECT_EQ(file_contents(folder.path() / "PRINTER-999.png"), "kept");
+    EXPECT_EQ(said,
+              "verimont: PRINTER-001.png to PRINTER-999.png are all taken; further printed "
+              "pictures are lost\n");
+}
+
 TEST(HostileDataFolder, ThePrintFileIsCreatedOnlyAsAFileOfItsOwn)
 {
     for (const Shape shape : kShapes) {

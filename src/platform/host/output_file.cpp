@@ -149,17 +149,17 @@ bool OutputFile::close()
 std::filesystem::path first_free_numbered_file(const std::filesystem::path& folder,
                                                std::string_view stem, std::string_view suffix)
 {
-    std::filesystem::path candidate;
     for (int number = 1; number <= kMaxNumberedFiles; ++number) {
         char digits[16] = {};
         std::snprintf(digits, sizeof digits, "-%03d", number);
-        candidate = folder / (std::string(stem) + digits + std::string(suffix));
+        std::filesystem::path candidate =
+            folder / (std::string(stem) + digits + std::string(suffix));
         std::error_code error;
         if (!std::filesystem::exists(std::filesystem::symlink_status(candidate, error))) {
-            break;
+            return candidate;
         }
     }
-    return candidate;
+    return {};
 }
 
 bool write_output_file(const std::filesystem::path& path, std::string_view bytes,

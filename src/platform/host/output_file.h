@@ -76,8 +76,7 @@ class OutputFile
 inline constexpr int kMaxNumberedFiles = 999;
 
 // The first name STEM-NNN.SUFFIX (NNN from 001) in `folder` that nothing
-// holds, a link (dangling or not) counting as held; STEM-999.SUFFIX when all
-// are taken (and then refused if it is not a plain file of one link).
+// holds, a link (dangling or not) counting as held; empty when all are taken.
 std::filesystem::path first_free_numbered_file(const std::filesystem::path& folder,
                                                std::string_view stem, std::string_view suffix);
 

@@ -112,8 +112,19 @@ void Printer::print_picture(const Picture& picture)
         print_picture_on_system_printer(picture);
         return;
     }
+    const std::string stem = target_.file.stem().string();
     const std::filesystem::path path =
-        first_free_numbered_file(target_.file.parent_path(), target_.file.stem().string(), ".png");
+        first_free_numbered_file(target_.file.parent_path(), stem, ".png");
+    if (path.empty()) {
+        // Kept as they are rather than written over: the pictures are the
+        // user's print-outs.
+        if (!reported_pictures_full_) {
+            reported_pictures_full_ = true;
+            note(stem + "-001.png to " + stem + "-" + std::to_string(kMaxNumberedFiles) +
+                 ".png are all taken; further printed pictures are lost");
+        }
+        return;
+    }
     std::string reason;
     if (write_png(picture, path, reason)) {
         write("Screen picture: " + path.filename().string() + "\n\f");

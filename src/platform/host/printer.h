@@ -53,8 +53,9 @@ class Printer
     // A printed text screen as one job of its own.
     void print_text_page(std::string_view text);
     // A printed graphics screen: a PNG beside the printer file (named
-    // SCREEN-NNN.png after the printer file's stem) and a line in the file
-    // that names it; on the system printer, the picture as a job.
+    // STEM-NNN.png after the printer file's stem, the first free name) and a
+    // line in the file that names it; on the system printer, the picture as
+    // a job. Once all 999 names are taken, a picture is lost, said once.
     void print_picture(const Picture& picture);
 
     const PrinterTarget& target() const { return target_; }
@@ -69,6 +70,7 @@ class Printer
     std::FILE* system_job_ = nullptr;       // PrinterKind::system
     bool job_failed_ = false;               // the current job's output is lost
     bool reported_lost_output_ = false;
+    bool reported_pictures_full_ = false;
 };
 
 }  // namespace verimont::platform

@@ -304,6 +304,13 @@ void SdlHost::save_screenshot()
         options_.data_set_name.empty() ? std::string("verimont") : options_.data_set_name;
     const std::filesystem::path path =
         first_free_numbered_file(options_.screenshot_folder, stem, ".png");
+    if (path.empty()) {
+        show_title(("screenshot not saved: " + stem + "-001.png to -" +
+                    std::to_string(kMaxNumberedFiles) + ".png are all taken")
+                       .c_str());
+        title_note_until_ = now_milliseconds() + kTitleNoteMilliseconds;
+        return;
+    }
     // The screenshot shows the screen as the screen dumps do.
     const auto picture = std::make_unique<Picture>();  // 384 KB: kept off the stack
     render(*display_, *picture);

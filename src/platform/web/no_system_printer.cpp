@@ -14,7 +14,10 @@ std::FILE* open_system_print_job()
     return nullptr;
 }
 
-void close_system_print_job(std::FILE*) {}
+bool close_system_print_job(std::FILE*)
+{
+    return false;
+}
 
 void print_picture_on_system_printer(const Picture&) {}
 
