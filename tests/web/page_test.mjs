@@ -298,7 +298,8 @@ await send('Page.navigate', { url: 'about:blank' });
 await waitFor('the page did not close', 'typeof Module === "undefined"', 10);
 await send('Page.navigate', { url: page + '#run=%ZZ' });
 await waitFor('no message for a malformed #run=',
-              'document.getElementById("ended").textContent.includes("#run= is not URL-encoded")', 10);
+              '(document.getElementById("ended") || { textContent: "" }).textContent' +
+              '.includes("#run= is not URL-encoded")', 10);
 console.log('#run=%ZZ: ' + await evaluate('document.getElementById("ended").textContent'));
 
 // 7. A thousand printed graphics screens: the print-outs stay small and
