@@ -82,11 +82,11 @@ TEST(HostileDataFolder, ThePrinterFileIsNeitherFollowedNorWaitedOn)
 
         // When a screen with a shell command on it is printed, and the
         // printer device is written
-        testing::internal::CaptureStderr();
+        ::testing::internal::CaptureStderr();
         printer.print_text_page("echo pwned >>~/.bashrc\n\f");
         printer.write("more");
         printer.end_job();
-        const std::string said = testing::internal::GetCapturedStderr();
+        const std::string said = ::testing::internal::GetCapturedStderr();
 
         // Then at once, nothing outside the folder is written, and the loss
         // is said once
@@ -128,10 +128,10 @@ TEST(HostileDataFolder, PicturesBeyondTheLastNameAreLostNotWrittenOver)
     auto picture = std::make_unique<Picture>();
 
     // When two more graphics screens are printed
-    testing::internal::CaptureStderr();
+    ::testing::internal::CaptureStderr();
     printer.print_picture(*picture);
     printer.print_picture(*picture);
-    const std::string said = testing::internal::GetCapturedStderr();
+    const std::string said = ::testing::internal::GetCapturedStderr();
 
     // Then the last picture is kept, and the loss said once
     EXPECT_EQ(file_contents(folder.path() / "PRINTER-999.png"), "kept");
@@ -168,19 +168,19 @@ TEST(HostileDataFolder, ATraceIsNeverWrittenThroughALink)
     Display display;
 
     // Then the trace cannot start, and writes nothing outside
-    testing::internal::CaptureStderr();
+    ::testing::internal::CaptureStderr();
     Trace trace(folders.data, display);
     EXPECT_NE(trace.error(), "");
     trace.before_key_read();
     trace.event("key 13");
-    testing::internal::GetCapturedStderr();
+    ::testing::internal::GetCapturedStderr();
     folders.expect_outside_untouched();
 }
 
 // Makes a folder below `root` whose path is longer than PATH_MAX, holding
 // KW52.CFG and a link to a file above it, and makes it the current folder
 // (the test's own is restored at its end).
-class DeepCurrentFolder : public testing::Test
+class DeepCurrentFolder : public ::testing::Test
 {
   protected:
     void SetUp() override
