@@ -68,6 +68,23 @@ fresh printer-full
 run --run=print.run --printer=/dev/full 2>err
 expect_said_once "/dev/full: cannot be written (No space left on device); printed output is lost" err
 
+# The system printer: `lp` gets each job on its standard input, with
+# SIGPIPE at its default; a job it refuses is said once.
+fresh system-printer
+mkdir bin
+printf '#!/bin/sh\ngrep ^SigIgn /proc/$$/status >>ignored\ncat >>printed\nexit ${LP_STATUS:-0}\n' >bin/lp
+chmod +x bin/lp
+env PATH="$PWD/bin:/usr/bin:/bin" "$verimont" --video=none --clock=virtual --run=print.run \
+  </dev/null 2>err
+[ "$(grep -c 'echo pwned' printed)" = 2 ] || fail "lp did not get both jobs: $(cat printed)"
+[ -s err ] && fail "standard error: $(cat err)"
+while read -r _ mask; do
+  (( (0x$mask >> 12) & 1 )) && fail "lp runs with SIGPIPE ignored ($mask)"
+done <ignored
+env LP_STATUS=1 PATH="$PWD/bin:/usr/bin:/bin" "$verimont" --video=none --clock=virtual \
+  --run=print.run </dev/null 2>err
+expect_said_once "the system printer (lp): did not take the job; printed output is lost" err
+
 # Standard output gone (its reader ended, or closed): the run goes on to its
 # own end, says it once, and no file takes standard output's place.
 fresh stdout-broken

@@ -118,6 +118,15 @@ OutputFile::OutputFile(const std::filesystem::path& path, OutputMode mode, Outpu
     failed_ = descriptor_ < 0;
 }
 
+OutputFile::OutputFile(int descriptor) : descriptor_(descriptor), failed_(descriptor < 0)
+{
+    if (failed_) {
+        reason_ = "cannot be started";
+    } else {
+        ::fcntl(descriptor_, F_SETFL, ::fcntl(descriptor_, F_GETFL) | O_NONBLOCK);
+    }
+}
+
 OutputFile::~OutputFile()
 {
     close();

@@ -54,6 +54,9 @@ class OutputFile
   public:
     OutputFile(const std::filesystem::path& path, OutputMode mode,
                OutputRule rule = OutputRule::data_file);
+    // Takes an open descriptor (a pipe to a command), written without
+    // blocking as a named output is; -1 is a failed open.
+    explicit OutputFile(int descriptor);
     ~OutputFile();
     OutputFile(const OutputFile&) = delete;
     OutputFile& operator=(const OutputFile&) = delete;

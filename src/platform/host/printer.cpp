@@ -27,24 +27,23 @@ Printer::~Printer()
 
 bool Printer::open_job()
 {
-    if (file_job_ != nullptr || system_job_ != nullptr) {
-        return true;
+    if (job_ != nullptr) {
+        return job_->is_open();
     }
     job_failed_ = false;
     if (target_.kind == PrinterKind::system) {
-        system_job_ = open_system_print_job();
-        if (system_job_ == nullptr) {
-            report_lost_output("cannot be reached");
-        }
-        return system_job_ != nullptr;
+        const SystemPrintJob job = open_system_print_job();
+        job_ = std::make_unique<OutputFile>(job.input);
+        lp_ = job.child;
+    } else {
+        job_ =
+            std::make_unique<OutputFile>(target_.file, OutputMode::append,
+                                         target_.named ? OutputRule::named : OutputRule::data_file);
     }
-    file_job_ =
-        std::make_unique<OutputFile>(target_.file, OutputMode::append,
-                                     target_.named ? OutputRule::named : OutputRule::data_file);
-    if (!file_job_->is_open()) {
-        report_lost_output(file_job_->reason());
+    if (!job_->is_open()) {
+        report_lost_output(job_->reason());
     }
-    return file_job_->is_open();
+    return job_->is_open();
 }
 
 bool Printer::write(std::string_view bytes)
@@ -52,16 +51,9 @@ bool Printer::write(std::string_view bytes)
     if (!open_job() || job_failed_) {
         return false;
     }
-    if (file_job_ != nullptr) {
-        job_failed_ = !file_job_->write(bytes);
-        if (job_failed_) {
-            report_lost_output(file_job_->reason());
-        }
-    } else {
-        job_failed_ = std::fwrite(bytes.data(), 1, bytes.size(), system_job_) != bytes.size();
-        if (job_failed_) {
-            report_lost_output("cannot take the output");
-        }
+    job_failed_ = !job_->write(bytes);
+    if (job_failed_) {
+        report_lost_output(job_->reason());
     }
     return !job_failed_;
 }
@@ -77,24 +69,24 @@ void Printer::report_lost_output(const std::string& reason)
         note(target_.file.string() + ": cannot be written (" + reason +
              "); printed output is lost");
     } else {
-        note("the system printer " + reason + "; printed output is lost");
+        note("the system printer (lp): " + reason + "; printed output is lost");
     }
 }
 
 void Printer::end_job()
 {
-    if (file_job_ != nullptr) {
-        if (!file_job_->close() && !job_failed_) {
-            report_lost_output(file_job_->reason());
-        }
-        file_job_.reset();
+    if (job_ == nullptr) {
+        return;
     }
-    if (system_job_ != nullptr) {
-        const bool flushed = std::fflush(system_job_) == 0;
-        if (!close_system_print_job(system_job_) || !flushed) {
+    if (!job_->close() && !job_failed_) {
+        report_lost_output(job_->reason());
+    }
+    job_.reset();
+    if (lp_ >= 0) {
+        if (!finish_system_print_job({-1, lp_}) && !job_failed_) {
             report_lost_output("did not take the job");
         }
-        system_job_ = nullptr;
+        lp_ = -1;
     }
 }
 

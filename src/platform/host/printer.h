@@ -5,6 +5,8 @@
 // standard error.
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -66,9 +68,10 @@ class Printer
     void report_lost_output(const std::string& reason);
 
     PrinterTarget target_;
-    std::unique_ptr<OutputFile> file_job_;  // PrinterKind::file
-    std::FILE* system_job_ = nullptr;       // PrinterKind::system
-    bool job_failed_ = false;               // the current job's output is lost
+    // The job being written: the printer's file, or the pipe into `lp`.
+    std::unique_ptr<OutputFile> job_;
+    pid_t lp_ = -1;            // the `lp` of a system printer's job
+    bool job_failed_ = false;  // the current job's output is lost
     bool reported_lost_output_ = false;
     bool reported_pictures_full_ = false;
 };

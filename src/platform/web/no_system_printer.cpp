@@ -9,12 +9,12 @@ bool system_printer_exists()
     return false;
 }
 
-std::FILE* open_system_print_job()
+SystemPrintJob open_system_print_job()
 {
-    return nullptr;
+    return {};
 }
 
-bool close_system_print_job(std::FILE*)
+bool finish_system_print_job(const SystemPrintJob&)
 {
     return false;
 }
