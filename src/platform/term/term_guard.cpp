@@ -261,10 +261,19 @@ void TermGuard::release()
     if (state.restored != 0) {
         return;
     }
+    // No signal between here and the handlers' removal: one that came while
+    // the modes were half put back would find the restore begun and end the
+    // program with the terminal raw. One that comes meanwhile is delivered
+    // after, by its usual action, to a terminal that is itself again.
+    sigset_t all;
+    sigset_t before;
+    sigfillset(&all);
+    ::pthread_sigmask(SIG_BLOCK, &all, &before);
     // Curses has put the screen back itself by now: only the modes remain.
     state.restore_length = 0;
     restore_terminal();
     uninstall_all();
+    ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
 }
 
 }  // namespace verimont::platform
