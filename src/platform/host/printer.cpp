@@ -58,7 +58,7 @@ bool Printer::write(std::string_view bytes)
     return !job_failed_;
 }
 
-void Printer::report_lost_output(const std::string& reason)
+void Printer::report_lost_output(const std::string& reason, const std::filesystem::path& file)
 {
     job_failed_ = true;
     if (reported_lost_output_) {
@@ -66,7 +66,7 @@ void Printer::report_lost_output(const std::string& reason)
     }
     reported_lost_output_ = true;
     if (target_.kind == PrinterKind::file) {
-        note(target_.file.string() + ": cannot be written (" + reason +
+        note((file.empty() ? target_.file : file).string() + ": cannot be written (" + reason +
              "); printed output is lost");
     } else {
         note("the system printer (lp): " + reason + "; printed output is lost");
@@ -121,7 +121,7 @@ void Printer::print_picture(const Picture& picture)
     if (write_png(picture, path, reason)) {
         write("Screen picture: " + path.filename().string() + "\n\f");
     } else {
-        report_lost_output(path.filename().string() + " " + reason);
+        report_lost_output(reason, path);
     }
     end_job();
 }

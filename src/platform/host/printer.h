@@ -64,8 +64,9 @@ class Printer
 
   private:
     bool open_job();
-    // Says once on standard error that printed output is being lost, and why.
-    void report_lost_output(const std::string& reason);
+    // Says once on standard error that printed output is being lost, and
+    // why: the printer's file, or `file` (a printed picture), cannot be written.
+    void report_lost_output(const std::string& reason, const std::filesystem::path& file = {});
 
     PrinterTarget target_;
     // The job being written: the printer's file, or the pipe into `lp`.
