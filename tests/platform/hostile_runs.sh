@@ -85,6 +85,20 @@ env LP_STATUS=1 PATH="$PWD/bin:/usr/bin:/bin" "$verimont" --video=none --clock=v
   --run=print.run </dev/null 2>err
 expect_said_once "the system printer (lp): did not take the job; printed output is lost" err
 
+# A full disk under the printer's file (a 64 KiB tmpfs, where this test may
+# mount one): the output that did not fit is said lost, once.
+fresh printer-disk-full
+{ printf 'CLRSCR "1"\n'; for _ in $(seq 40); do printf 'PRTSCR ""\n'; done; } >many.run
+mkdir small
+if unshare -m sh -c 'mount -t tmpfs -o size=64k tmpfs small' 2>/dev/null; then
+  unshare -m sh -c 'mount -t tmpfs -o size=64k tmpfs small &&
+    env PATH=/nonexistent "$0" --video=none --clock=virtual --run=many.run --printer=small/p.txt \
+      </dev/null 2>err' "$verimont"
+  expect_said_once "small/p.txt: cannot be written (No space left on device); printed output is lost" err
+else
+  echo "no tmpfs could be mounted: the full disk is not tried"
+fi
+
 # Standard output gone (its reader ended, or closed): the run goes on to its
 # own end, says it once, and no file takes standard output's place.
 fresh stdout-broken
