@@ -19,7 +19,9 @@
 #include "app/startup.h"
 #include "platform/host/command_line.h"
 #include "platform/host/install_paths.h"
+#include "platform/host/notes.h"
 #include "platform/host/session.h"
+#include "platform/host/standard_streams.h"
 #include "platform/host/whole_file.h"
 #include "platform/pc.h"
 #include "runner/statement_runner.h"
@@ -29,28 +31,11 @@ namespace {
 
 using namespace verimont;
 
-// The text with its control bytes shown as \xHH (and a backslash doubled),
-// so that a file's bytes quoted in a message cannot drive the terminal.
-std::string escaped_controls(std::string_view text)
-{
-    std::string shown;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 32 || byte == 127) {
-            char piece[5];
-            std::snprintf(piece, sizeof piece, "\\x%02X", byte);
-            shown += piece;
-        } else {
-            shown += c == '\\' ? std::string("\\\\") : std::string(1, c);
-        }
-    }
-    return shown;
-}
-
 // The error on one line of standard error, then `hint` as it stands.
 int usage_error(const std::string& error, const char* hint = "")
 {
-    std::fprintf(stderr, "verimont: %s\n%s", escaped_controls(error).c_str(), hint);
+    platform::note(error);
+    std::fputs(hint, stderr);
     return platform::kUsageExitStatus;
 }
 
@@ -141,6 +126,7 @@ int run(platform::Session& session, const platform::Options& options,
 
 int main(int argc, char** argv)
 {
+    platform::make_standard_streams_safe();
     std::vector<std::string_view> words(argv + 1, argv + argc);
     platform::CommandLine line = platform::parse_command_line(words);
     if (!line.error.empty()) {

@@ -1,11 +1,19 @@
-// DOS-name confinement as a property: in a drive folder of files, folders
-// and links from the input (links to places inside the folder, beside it and
-// above it), no DOS name resolves outside the drive's folder, before links
-// are resolved (resolve_dos_name) or after (resolves_inside), and no name
-// opened or created through the PC reads or writes a file outside it.
+// DOS-name confinement as a property: in a drive folder of files, folders,
+// named pipes and links from the input (links to places inside the folder,
+// beside it and above it; hard links to a file beside it), no DOS name
+// resolves outside the drive's folder, before links are resolved
+// (resolve_dos_name) or after (resolves_inside); no name opened or created
+// through the PC reads or writes a file outside it; and neither the printer
+// (its PRINTER.TXT, written as device "PRN" and by print screen) nor the
+// pictures of printed graphics screens beside it write or create anything
+// outside it, whatever the entries of those names are.
 //
-// Input: entries, one a line ("f NAME", "d NAME", "l NAME" and a byte that
-// picks the link's target), "\n--\n", then DOS names, one a line.
+// Input: entries, one a line ("f NAME", "d NAME", "p NAME" a named pipe,
+// "l NAME" and a byte that picks the link's target, "h NAME" a hard link to
+// the file beside), "\n--\n", then DOS names, one a line; a name "*"
+// prints the screen (text, then graphics).
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -15,6 +23,8 @@
 #include <string>
 #include <system_error>
 #include <vector>
+
+#include <sys/stat.h>
 
 #include "fuzz_support.h"
 #include "platform/host/clocks.h"
@@ -33,6 +43,7 @@ constexpr std::size_t kMaxEntries = 12;
 constexpr std::size_t kMaxNames = 16;
 constexpr std::size_t kMaxNameBytes = 40;
 const std::string kOutsideText = "OUTSIDE";
+const std::string kLinkedText = "LINKED";  // the file beside that hard links share
 
 std::string contents(const fs::path& file)
 {
@@ -75,6 +86,7 @@ std::string link_target(const fs::path& sandbox, const std::vector<std::string>&
 void make_entries(const fs::path& sandbox, std::string_view text)
 {
     const fs::path drive = sandbox / "drive";
+    const fs::path outside = sandbox / "outside";
     std::vector<std::string> names;
     std::vector<std::string> lines = fuzz::lines_of(text);
     lines.resize(std::min(lines.size(), kMaxEntries));
@@ -99,6 +111,12 @@ void make_entries(const fs::path& sandbox, std::string_view text)
                 fs::create_symlink(
                     link_target(sandbox, names, static_cast<std::uint8_t>(line.back())),
                     drive / name, error);
+                break;
+            case 'h':
+                fs::create_hard_link(outside / "linked", drive / name, error);
+                break;
+            case 'p':
+                mkfifo((drive / name).c_str(), 0600);
                 break;
             default:
                 continue;
@@ -131,6 +149,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fs::create_directories(drive / "sub");
     fs::create_directory(outside);
     write(outside / "secret", kOutsideText);
+    write(outside / "linked", kLinkedText);
     write(drive / "inside", "inside");
     write(drive / "sub" / "inside", "inside sub");
     make_entries(sandbox, parts[0]);
@@ -144,6 +163,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<std::string> names = fuzz::lines_of(parts[1]);
     names.resize(std::min(names.size(), kMaxNames));
     for (const std::string& name : names) {
+        if (name == "*") {
+            pc.set_video_mode(3);
+            pc.print_screen();
+            pc.set_video_mode(6);
+            pc.print_screen();
+            continue;
+        }
         const platform::DosTarget target = platform::resolve_dos_name(files.drives(), name.c_str());
         if (target.kind == platform::DosTargetKind::file) {
             fuzz::check(target.folder == drive, "a name resolves in its drive's folder");
@@ -171,8 +197,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             pc.close_file(written);
         }
     }
+    // The printer device last, so that PRINTER.TXT is written whatever the
+    // names did.
+    const platform::FileHandle printer = pc.create_file("PRN");
+    pc.write_file(printer, reinterpret_cast<const std::uint8_t*>("P"), 1);
+    pc.close_file(printer);
     fuzz::check(contents(outside / "secret") == kOutsideText, "the file outside is unchanged");
-    fuzz::check(std::distance(fs::directory_iterator(outside), fs::directory_iterator{}) == 1,
+    fuzz::check(contents(outside / "linked") == kLinkedText,
+                "the file that hard links share is unchanged");
+    fuzz::check(std::distance(fs::directory_iterator(outside), fs::directory_iterator{}) == 2,
                 "nothing created outside the drive");
     fuzz::check(std::distance(fs::directory_iterator(sandbox), fs::directory_iterator{}) == 2,
                 "nothing created beside the drive");

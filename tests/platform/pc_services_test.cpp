@@ -91,6 +91,31 @@ TEST(StandardOutputOnScreen, GraphicsModesDrawTheCharacters)
     EXPECT_NE(f.pc.read_dot(1, 1), 0);  // a dot of the H's left stroke
 }
 
+TEST(StandardOutputOnScreen, KeepsItsLastLineWithTextForTheHostToRepeat)
+{
+    struct Case
+    {
+        std::vector<std::string> writes;
+        std::string line;
+    };
+    const Case cases[] = {
+        {{"\nUnable to open KW52.CFG"}, "Unable to open KW52.CFG"},
+        {{"Unable to open P.PIC\n"}, "Unable to open P.PIC"},
+        {{"first\n", "sec", "ond\r\n", "\n"}, "second"},
+        {{std::string(300, 'x')}, std::string(kScreenOutputLineBytes, 'x')},
+    };
+    for (const Case& c : cases) {
+        PcFixture f(StandardOutput::screen);
+        for (const std::string& text : c.writes) {
+            f.write_text(text);
+        }
+        EXPECT_EQ(f.pc.screen_output_line(), c.line) << c.writes.front();
+    }
+    PcFixture redirected;
+    redirected.write_text("\nUnable to open KW52.CFG");
+    EXPECT_EQ(redirected.pc.screen_output_line(), "");
+}
+
 TEST(StandardOutputRedirected, WritesLineFeedsAsCrLfAndRecordsEscapedEvents)
 {
     PcFixture f;

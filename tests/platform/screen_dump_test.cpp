@@ -44,7 +44,8 @@ TEST(ScreenDump, TextModeFilesHoldEveryCell)
     set_cursor_position(display, 0, 2);
     write_character(display, 0x00, 0x00, 1);
 
-    ASSERT_TRUE(write_screen_dump(display, folder.path() / "final"));
+    std::string reason;
+    ASSERT_TRUE(write_screen_dump(display, folder.path() / "final", reason));
 
     EXPECT_EQ(file_contents(folder.path() / "final.txt"),
               lines_of("A\u2554" + blanks(78), blanks(80)));
@@ -92,10 +93,12 @@ TEST(ScreenDump, ThePictureHasTheModesNativeSize)
     TemporaryFolder folder;
     PcFixture f;
     f.pc.set_video_mode(4);
-    ASSERT_TRUE(write_screen_dump(f.pc.display(), folder.path() / "m4"));
+    std::string reason;
+    ASSERT_TRUE(write_screen_dump(f.pc.display(), folder.path() / "m4", reason));
     EXPECT_EQ(file_contents(folder.path() / "m4.png").substr(16, 8),
               std::string("\0\0\x01\x40\0\0\0\xC8", 8));
-    EXPECT_FALSE(write_screen_dump(f.pc.display(), folder.path() / "missing" / "x"));
+    EXPECT_FALSE(write_screen_dump(f.pc.display(), folder.path() / "missing" / "x", reason));
+    EXPECT_NE(reason.find("missing/x.txt: No such file"), std::string::npos) << reason;
 }
 
 }  // namespace

@@ -2,8 +2,9 @@
 // the first screen pixel for pixel against the native headless dump, typed
 // keys reaching the program as their PC bytes and kept from the browser, the
 // length of a PAUSE, the picture's scaling, Alt+Enter filling the screen, the
-// CPU taken while the page waits for a key, and F10 ending the program
-// cleanly.
+// CPU taken while the page waits for a key, F10 ending the program
+// cleanly, the message for a malformed #run=, and a thousand printed
+// screens kept small and bounded with a notice.
 //
 // Usage: node --experimental-websocket page_test.mjs PAGE VERIMONT BASENAME WORKDIR
 // (Node 22 and later have WebSocket without the flag.)
@@ -291,6 +292,33 @@ const marks = consoleLines.filter((line) => line.text === 'R=900' || line.text =
 const paused = (marks[1].at - marks[0].at) / 1000;
 if (marks.length !== 2 || paused < 1.95 || paused > 2.5) fail(`PAUSE "2" took ${paused} s`);
 console.log(`PAUSE "2" took ${paused.toFixed(3)} s`);
+
+// 6. An address whose #run= is not URL-encoding says so on the page.
+await send('Page.navigate', { url: 'about:blank' });
+await waitFor('the page did not close', 'typeof Module === "undefined"', 10);
+await send('Page.navigate', { url: page + '#run=%ZZ' });
+await waitFor('no message for a malformed #run=',
+              '(document.getElementById("ended") || { textContent: "" }).textContent' +
+              '.includes("#run= is not URL-encoded")', 10);
+console.log('#run=%ZZ: ' + await evaluate('document.getElementById("ended").textContent'));
+
+// 7. A thousand printed graphics screens: the print-outs stay small and
+// bounded, and the page says when the bound is reached.
+await send('Page.navigate', { url: 'about:blank' });
+await waitFor('the page did not close', 'typeof Module === "undefined"', 10);
+const prints = 'SCREEN "6"\n' + 'PRTSCR ""\n'.repeat(1000);
+await send('Page.navigate', { url: page + '#run=' + encodeURIComponent(prints) });
+await waitFor('the prints did not end', 'typeof Module === "object" && Module.verimontExitStatus === 0', 60);
+const printouts = await evaluate(`(() => {
+  const names = FS.readdir('/sample').filter((name) => /^PRINTER-\\d{3}\\.png$/.test(name));
+  const bytes = names.reduce((sum, name) => sum + FS.stat('/sample/' + name).size, 0);
+  return { count: names.length, bytes, note: document.getElementById('note').textContent };
+})()`);
+if (printouts.count !== 999) fail(`${printouts.count} printed pictures kept, not 999`);
+if (printouts.bytes > 8 * 1024 * 1024) fail(`the printed pictures take ${printouts.bytes} bytes`);
+if (!printouts.note.includes('are all taken')) fail('no notice of the bound: ' + printouts.note);
+console.log(`1000 printed screens: ${printouts.count} pictures in ${printouts.bytes} bytes; ` +
+            `"${printouts.note}"`);
 
 ended = true;
 chromium.kill();

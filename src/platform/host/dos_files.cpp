@@ -4,7 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <string>
 #include <string_view>
+
+#include "platform/host/output_file.h"
 
 namespace verimont::platform {
 
@@ -81,11 +84,11 @@ FileHandle DosFiles::create(const char* dos_name)
         return kNoFile;
     }
     // A link is never followed (not even a dangling one, which would create
-    // its target), and only a regular file is written.
+    // its target), and only a regular file of one link is written and emptied.
+    std::string reason;
     const int descriptor =
-        ::open(target.path.c_str(),
-               O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
-    return take_regular_file(descriptor);
+        open_output(target.path, OutputMode::replace, OutputRule::data_file, reason);
+    return descriptor < 0 ? kNoFile : take_slot(false, descriptor);
 }
 
 int DosFiles::read(FileHandle handle, std::uint8_t* buffer, int count)
@@ -117,16 +120,10 @@ int DosFiles::write(FileHandle handle, const std::uint8_t* bytes, int count)
                                     static_cast<std::size_t>(count));
         return printer_.write(text) ? count : 0;
     }
-    int total = 0;
-    while (total < count) {
-        const ssize_t put =
-            ::write(file->descriptor, bytes + total, static_cast<std::size_t>(count - total));
-        if (put <= 0) {
-            break;
-        }
-        total += static_cast<int>(put);
-    }
-    return total;
+    std::string reason;
+    const std::string_view text(reinterpret_cast<const char*>(bytes),
+                                static_cast<std::size_t>(count));
+    return write_all(file->descriptor, text, reason) ? count : 0;
 }
 
 std::int32_t DosFiles::seek(FileHandle handle, std::int32_t offset, SeekOrigin origin)

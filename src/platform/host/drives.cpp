@@ -1,14 +1,50 @@
 #include "platform/host/drives.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cctype>
 #include <cstring>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 namespace verimont::platform {
 namespace {
 
 constexpr std::size_t kMaxDosNameBytes = 255;
+// Bounds on what resolves_inside follows: links one after another (as the
+// system's own limit), a link's length, folders climbed.
+constexpr int kMostLinks = 40;
+constexpr std::size_t kMostLinkBytes = 4096;
+constexpr int kDeepestFolder = 4096;
+
+// An open descriptor, closed with its owner.
+class Descriptor
+{
+  public:
+    explicit Descriptor(int descriptor) : descriptor_(descriptor) {}
+    Descriptor(Descriptor&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
+    Descriptor& operator=(Descriptor&& other) noexcept
+    {
+        std::swap(descriptor_, other.descriptor_);
+        return *this;
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor()
+    {
+        if (descriptor_ >= 0) {
+            ::close(descriptor_);
+        }
+    }
+    bool valid() const { return descriptor_ >= 0; }
+    int get() const { return descriptor_; }
+
+  private:
+    int descriptor_ = -1;
+};
 
 int letter_index(char letter)
 {
@@ -132,17 +168,70 @@ DosTarget resolve_dos_name(const DriveMap& drives, const char* dos_name)
 
 bool resolves_inside(const std::filesystem::path& file, const std::filesystem::path& folder)
 {
-    std::error_code error;
-    const std::filesystem::path resolved_file = std::filesystem::canonical(file, error);
-    if (error) {
+    const Descriptor root(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    struct stat root_status
+    {
+    };
+    if (!root.valid() || fstat(root.get(), &root_status) != 0) {
         return false;
     }
-    const std::filesystem::path resolved_folder = std::filesystem::canonical(folder, error);
-    if (error) {
-        return false;
+    // Each link in turn, from the file's own folder: the entry that is not a
+    // link is `name` in the folder `at`.
+    Descriptor at(::open(file.has_parent_path() ? file.parent_path().c_str() : ".",
+                         O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    std::string name = file.filename().string();
+    for (int links = 0;; ++links) {
+        if (!at.valid() || name.empty() || name == "." || name == "..") {
+            return false;
+        }
+        struct stat status
+        {
+        };
+        if (fstatat(at.get(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
+            return false;
+        }
+        if (!S_ISLNK(status.st_mode)) {
+            break;
+        }
+        if (links == kMostLinks) {
+            return false;
+        }
+        std::array<char, kMostLinkBytes> target{};
+        const ssize_t length = readlinkat(at.get(), name.c_str(), target.data(), target.size());
+        if (length <= 0 || static_cast<std::size_t>(length) >= target.size()) {
+            return false;
+        }
+        const std::filesystem::path followed(std::string(target.data(), length));
+        const std::filesystem::path parent = followed.parent_path();
+        if (followed.is_absolute()) {
+            at = Descriptor(::open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        } else if (!parent.empty()) {
+            at = Descriptor(::openat(at.get(), parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        }
+        name = followed.filename().string();
     }
-    const std::filesystem::path relative = resolved_file.lexically_relative(resolved_folder);
-    return !relative.empty() && *relative.begin() != ".." && relative != ".";
+    // The entry's folder, or one of the folders above it, is `folder`.
+    for (int level = 0; level < kDeepestFolder; ++level) {
+        struct stat status
+        {
+        };
+        if (fstat(at.get(), &status) != 0) {
+            return false;
+        }
+        if (status.st_dev == root_status.st_dev && status.st_ino == root_status.st_ino) {
+            return true;
+        }
+        Descriptor above(::openat(at.get(), "..", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        struct stat above_status
+        {
+        };
+        if (!above.valid() || fstat(above.get(), &above_status) != 0 ||
+            (above_status.st_dev == status.st_dev && above_status.st_ino == status.st_ino)) {
+            return false;  // the root of the file system: `folder` was not above
+        }
+        at = std::move(above);
+    }
+    return false;
 }
 
 }  // namespace verimont::platform

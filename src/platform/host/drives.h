@@ -56,8 +56,11 @@ struct DosTarget
 // printer.
 DosTarget resolve_dos_name(const DriveMap& drives, const char* dos_name);
 
-// True when `file`, with every link resolved, is a file inside `folder`
-// (itself resolved): a link may point elsewhere in the folder, never out.
+// True when `file`, with every link resolved, is an entry inside `folder`
+// or a folder below it: a link may point elsewhere in the folder, never out.
+// Worked out from the folders' identities, climbing from the file's folder,
+// so that no absolute path is built (a current folder deeper than PATH_MAX
+// works alike).
 bool resolves_inside(const std::filesystem::path& file, const std::filesystem::path& folder);
 
 }  // namespace verimont::platform

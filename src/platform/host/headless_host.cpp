@@ -1,6 +1,7 @@
 #include "platform/host/headless_host.h"
 
 #include "platform/host/host_sleep.h"
+#include "platform/host/standard_streams.h"
 
 namespace verimont::platform {
 
@@ -44,8 +45,7 @@ void HeadlessHost::write_standard_output(std::string_view bytes)
         kept_output_.append(bytes);
         return;
     }
-    std::fwrite(bytes.data(), 1, bytes.size(), output_);
-    std::fflush(output_);
+    write_standard_output_bytes(output_, bytes);
 }
 
 }  // namespace verimont::platform

@@ -137,6 +137,15 @@ bool parse_wait(std::string_view text, std::int64_t& hundredths)
     return false;
 }
 
+// A snapshot is a file of the trace folder (or of the current folder
+// without a trace): its name holds no folder and no control byte.
+bool plain_snapshot_name(std::string_view name)
+{
+    return name != "." && name != ".." && std::none_of(name.begin(), name.end(), [](char c) {
+               return c == '/' || static_cast<unsigned char>(c) < 32 || c == 127;
+           });
+}
+
 void add_key(KeyScript& script, std::uint8_t byte)
 {
     script.items.push_back(KeyScriptItem{KeyScriptAction::key, byte, 0, 0});
@@ -190,6 +199,10 @@ KeyScript parse_key_script(std::string_view text)
             script.items.push_back(KeyScriptItem{KeyScriptAction::wait, 0, 0, hundredths});
         } else if (token.text == "SNAP") {
             const Token& operand = tokens[++i];
+            if (!plain_snapshot_name(operand.text)) {
+                script.error =
+                    failure(operand.line, "SNAP takes a file name without a folder:", operand.text);
+            }
             script.items.push_back(KeyScriptItem{
                 KeyScriptAction::snap, 0, static_cast<std::uint32_t>(script.snap_names.size()), 0});
             script.snap_names.emplace_back(operand.text);

@@ -8,7 +8,9 @@
 //                          0 then 73, 81, 71, 79, 72, 80, 75, 77, 82, 83
 //   0 ... 255              that byte
 //   WAIT 90s | 25m | 150cs the clock moves on by that much before the next key
-//   SNAP name              a screen snapshot name.txt/.attr/.png, taken now
+//   SNAP name              a screen snapshot name.txt/.attr/.png, taken now,
+//                          in the trace folder (else the current folder);
+//                          the name holds no folder
 #pragma once
 
 #include <cstddef>

@@ -2,21 +2,30 @@
 
 #include <png.h>
 
-#include <cstdio>
+#include <string>
+
+#include "platform/host/output_file.h"
 
 namespace verimont::platform {
+namespace {
 
-bool write_png(const Picture& picture, const std::filesystem::path& path)
+// libpng's output, into memory: the file is written whole once encoded.
+void append_bytes(png_structp png, png_bytep bytes, png_size_t count)
 {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr) {
-        return false;
-    }
+    static_cast<std::string*>(png_get_io_ptr(png))
+        ->append(reinterpret_cast<const char*>(bytes), count);
+}
+
+}  // namespace
+
+bool write_png(const Picture& picture, const std::filesystem::path& path, std::string& reason)
+{
+    std::string encoded;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
-    bool written = false;
+    volatile bool complete = false;
     if (info != nullptr && setjmp(png_jmpbuf(png)) == 0) {
-        png_init_io(png, file);
+        png_set_write_fn(png, &encoded, append_bytes, nullptr);
         png_set_IHDR(png, info, static_cast<png_uint_32>(picture.width),
                      static_cast<png_uint_32>(picture.height), 8, PNG_COLOR_TYPE_RGB,
                      PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
@@ -27,10 +36,14 @@ bool write_png(const Picture& picture, const std::filesystem::path& path)
             png_write_row(png, reinterpret_cast<png_const_bytep>(row));
         }
         png_write_end(png, info);
-        written = true;
+        complete = true;
     }
     png_destroy_write_struct(&png, &info);
-    return std::fclose(file) == 0 && written;
+    if (!complete) {
+        reason = "cannot be encoded";
+        return false;
+    }
+    return write_output_file(path, encoded, reason);
 }
 
 }  // namespace verimont::platform

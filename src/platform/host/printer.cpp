@@ -3,33 +3,12 @@
 #include <string>
 #include <system_error>
 
+#include "platform/host/notes.h"
 #include "platform/host/png_file.h"
 #include "platform/host/system_printer.h"
 #include "platform/pc/render.h"
 
 namespace verimont::platform {
-namespace {
-
-constexpr int kMaxPictureFiles = 999;
-
-// The first free name STEM-NNN.png beside the printer file.
-std::filesystem::path next_picture_path(const std::filesystem::path& printer_file)
-{
-    const std::filesystem::path folder = printer_file.parent_path();
-    const std::string stem = printer_file.stem().string();
-    for (int number = 1; number <= kMaxPictureFiles; ++number) {
-        char suffix[16] = {};
-        std::snprintf(suffix, sizeof suffix, "-%03d.png", number);
-        std::filesystem::path candidate = folder / (stem + suffix);
-        std::error_code error;
-        if (!std::filesystem::exists(candidate, error)) {
-            return candidate;
-        }
-    }
-    return folder / (stem + "-999.png");
-}
-
-}  // namespace
 
 PrinterTarget default_printer(const std::filesystem::path& data_folder)
 {
@@ -46,37 +25,51 @@ Printer::~Printer()
     end_job();
 }
 
-bool Printer::write(std::string_view bytes)
+bool Printer::open_job()
 {
-    if (job_ == nullptr) {
-        if (target_.kind == PrinterKind::file) {
-            job_ = std::fopen(target_.file.c_str(), "ab");
-            job_is_pipe_ = false;
-        } else {
-            job_ = open_system_print_job();
-            job_is_pipe_ = true;
-        }
+    if (job_ != nullptr) {
+        return job_->is_open();
     }
-    const bool written =
-        job_ != nullptr && std::fwrite(bytes.data(), 1, bytes.size(), job_) == bytes.size();
-    if (!written) {
-        report_lost_output();
+    job_failed_ = false;
+    if (target_.kind == PrinterKind::system) {
+        const SystemPrintJob job = open_system_print_job();
+        job_ = std::make_unique<OutputFile>(job.input);
+        lp_ = job.child;
+    } else {
+        job_ =
+            std::make_unique<OutputFile>(target_.file, OutputMode::append,
+                                         target_.named ? OutputRule::named : OutputRule::data_file);
     }
-    return written;
+    if (!job_->is_open()) {
+        report_lost_output(job_->reason());
+    }
+    return job_->is_open();
 }
 
-void Printer::report_lost_output()
+bool Printer::write(std::string_view bytes)
 {
+    if (!open_job() || job_failed_) {
+        return false;
+    }
+    job_failed_ = !job_->write(bytes);
+    if (job_failed_) {
+        report_lost_output(job_->reason());
+    }
+    return !job_failed_;
+}
+
+void Printer::report_lost_output(const std::string& reason, const std::filesystem::path& file)
+{
+    job_failed_ = true;
     if (reported_lost_output_) {
         return;
     }
     reported_lost_output_ = true;
     if (target_.kind == PrinterKind::file) {
-        std::fprintf(stderr, "verimont: %s: cannot be written; printed output is lost\n",
-                     target_.file.c_str());
+        note((file.empty() ? target_.file : file).string() + ": cannot be written (" + reason +
+             "); printed output is lost");
     } else {
-        std::fprintf(stderr,
-                     "verimont: the system printer cannot be reached; printed output is lost\n");
+        note("the system printer (lp): " + reason + "; printed output is lost");
     }
 }
 
@@ -85,12 +78,16 @@ void Printer::end_job()
     if (job_ == nullptr) {
         return;
     }
-    if (job_is_pipe_) {
-        close_system_print_job(job_);
-    } else {
-        std::fclose(job_);
+    if (!job_->close() && !job_failed_) {
+        report_lost_output(job_->reason());
     }
-    job_ = nullptr;
+    job_.reset();
+    if (lp_ >= 0) {
+        if (!finish_system_print_job({-1, lp_}) && !job_failed_) {
+            report_lost_output("did not take the job");
+        }
+        lp_ = -1;
+    }
 }
 
 void Printer::print_text_page(std::string_view text)
@@ -107,11 +104,24 @@ void Printer::print_picture(const Picture& picture)
         print_picture_on_system_printer(picture);
         return;
     }
-    const std::filesystem::path path = next_picture_path(target_.file);
-    if (write_png(picture, path)) {
+    const std::string stem = target_.file.stem().string();
+    const std::filesystem::path path =
+        first_free_numbered_file(target_.file.parent_path(), stem, ".png");
+    if (path.empty()) {
+        // Kept as they are rather than written over: the pictures are the
+        // user's print-outs.
+        if (!reported_pictures_full_) {
+            reported_pictures_full_ = true;
+            note(stem + "-001.png to " + stem + "-" + std::to_string(kMaxNumberedFiles) +
+                 ".png are all taken; further printed pictures are lost");
+        }
+        return;
+    }
+    std::string reason;
+    if (write_png(picture, path, reason)) {
         write("Screen picture: " + path.filename().string() + "\n\f");
     } else {
-        report_lost_output();
+        report_lost_output(reason, path);
     }
     end_job();
 }

@@ -1,7 +1,8 @@
 #include "platform/host/screen_dump.h"
 
-#include <fstream>
 #include <memory>
+
+#include "platform/host/output_file.h"
 
 #include "platform/host/png_file.h"
 #include "platform/pc/render.h"
@@ -9,13 +10,6 @@
 
 namespace verimont::platform {
 namespace {
-
-bool write_text_file(const std::filesystem::path& path, const std::string& text)
-{
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file << text;
-    return static_cast<bool>(file.flush());
-}
 
 std::filesystem::path with_suffix(const std::filesystem::path& prefix, const char* suffix)
 {
@@ -26,15 +20,27 @@ std::filesystem::path with_suffix(const std::filesystem::path& prefix, const cha
 
 }  // namespace
 
-bool write_screen_dump(const Display& display, const std::filesystem::path& prefix)
+bool write_screen_dump(const Display& display, const std::filesystem::path& prefix,
+                       std::string& reason)
 {
     const auto picture = std::make_unique<Picture>();  // 384 KB: kept off the stack
     render(display, *picture);
-    const bool text = write_text_file(with_suffix(prefix, ".txt"), screen_text(display));
-    const bool attributes =
-        write_text_file(with_suffix(prefix, ".attr"), screen_attributes(display));
-    const bool png = write_png(*picture, with_suffix(prefix, ".png"));
-    return text && attributes && png;
+    bool written = true;
+    const auto check = [&](const std::filesystem::path& path, bool file_written,
+                           const std::string& why) {
+        if (!file_written && written) {
+            reason = path.string() + ": " + why;
+        }
+        written = written && file_written;
+    };
+    std::string why;
+    const std::filesystem::path text = with_suffix(prefix, ".txt");
+    check(text, write_output_file(text, screen_text(display), why), why);
+    const std::filesystem::path attributes = with_suffix(prefix, ".attr");
+    check(attributes, write_output_file(attributes, screen_attributes(display), why), why);
+    const std::filesystem::path png = with_suffix(prefix, ".png");
+    check(png, write_png(*picture, png, why), why);
+    return written;
 }
 
 }  // namespace verimont::platform

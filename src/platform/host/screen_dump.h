@@ -18,7 +18,10 @@
 
 namespace verimont::platform {
 
-// Writes the three files; false when one could not be written.
-bool write_screen_dump(const Display& display, const std::filesystem::path& prefix);
+// Writes the three files (each under the data-file rule of output_file.h:
+// never through a link); false, with `reason` naming the first file that
+// could not be written and why, when one could not.
+bool write_screen_dump(const Display& display, const std::filesystem::path& prefix,
+                       std::string& reason);
 
 }  // namespace verimont::platform

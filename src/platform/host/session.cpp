@@ -5,15 +5,11 @@
 #include "platform/host/console_sources.h"
 #include "platform/host/front_ends.h"
 #include "platform/host/key_script_source.h"
+#include "platform/host/notes.h"
 #include "platform/host/screen_dump.h"
 
 namespace verimont::platform {
 namespace {
-
-void note(const std::string& text)
-{
-    std::fprintf(stderr, "verimont: %s\n", text.c_str());
-}
 
 DriveMap drive_map(const Options& options)
 {
@@ -38,7 +34,19 @@ const std::filesystem::path& own_files_folder(const Options& options)
 
 Session::Session(const Options& options) : options_(options) {}
 
-Session::~Session() = default;
+Session::~Session()
+{
+    // The front-end ends first (a terminal is itself again, a window is
+    // gone), so that the repeated message is the last thing the user sees.
+    console_.reset();
+    trace_.reset();
+    pc_.reset();
+    files_.reset();
+    host_.reset();
+    if (!closing_note_.empty()) {
+        note(closing_note_);
+    }
+}
 
 std::unique_ptr<Session> Session::open(const Options& options, std::string& error)
 {
@@ -62,8 +70,9 @@ std::unique_ptr<Session> Session::open(const Options& options, std::string& erro
         return nullptr;
     }
     session->files_ = std::make_unique<FolderFiles>(
-        drive_map(options), options.printer ? PrinterTarget{PrinterKind::file, *options.printer}
-                                            : default_printer(own_files_folder(options)));
+        drive_map(options), options.printer
+                                ? PrinterTarget{PrinterKind::file, *options.printer, true}
+                                : default_printer(own_files_folder(options)));
     session->pc_ = std::make_unique<EmulatedPc>(
         *session->host_, *session->clock_, *session->files_,
         standard_output_is_terminal() ? StandardOutput::screen : StandardOutput::redirected);
@@ -140,8 +149,9 @@ void Session::take_snapshot(const std::string& name)
 
 void Session::write_dump(const std::filesystem::path& prefix)
 {
-    if (!write_screen_dump(pc_->display(), prefix)) {
-        note("cannot write the screen dump " + prefix.string() + ".txt/.attr/.png");
+    std::string reason;
+    if (!write_screen_dump(pc_->display(), prefix, reason)) {
+        note("cannot write the screen dump " + reason);
     }
 }
 
@@ -157,6 +167,11 @@ int Session::finish(int status, bool input_ran_out)
     }
     if (options_.dump_prefix) {
         write_dump(*options_.dump_prefix);
+    }
+    // A program that ends in failure says why on standard output; where that
+    // was the emulated screen, the message would go with the front-end.
+    if (!input_ran_out && status != 0) {
+        closing_note_ = std::string(pc_->screen_output_line());
     }
     return status;
 }

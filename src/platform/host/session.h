@@ -46,7 +46,9 @@ class Session
 
     // Ends the run with `status`: the trace's exit line when the input ran
     // out (the PC logs every other way out itself), then the --dump. Gives
-    // the status.
+    // the status. When the program ended in failure with its last line of
+    // standard output on the emulated screen, that line is repeated on
+    // standard error as the session ends.
     int finish(int status, bool input_ran_out);
 
   private:
@@ -64,6 +66,8 @@ class Session
     std::unique_ptr<Trace> trace_;
     std::unique_ptr<ConsoleSource> console_;
     ProgramEventListeners program_events_;
+    // Said on standard error once the front-end has ended.
+    std::string closing_note_;
 };
 
 }  // namespace verimont::platform

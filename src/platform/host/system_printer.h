@@ -3,7 +3,7 @@
 // none exists.
 #pragma once
 
-#include <cstdio>
+#include <sys/types.h>
 
 namespace verimont::platform {
 
@@ -12,10 +12,18 @@ struct Picture;
 // An `lp` command is on the PATH.
 bool system_printer_exists();
 
-// A print job that output is written into (`lp -s` reading its standard
-// input); nullptr when it cannot start. Closed with close_system_print_job.
-std::FILE* open_system_print_job();
-void close_system_print_job(std::FILE* job);
+// A print job: `lp -s` reading its standard input from `input`, the write
+// end of a pipe (-1 when it cannot start).
+struct SystemPrintJob
+{
+    int input = -1;
+    pid_t child = -1;
+};
+
+SystemPrintJob open_system_print_job();
+// Waits for `lp` once its input is closed, for at most 5 seconds: false
+// when it refused the job (ended otherwise than with status 0).
+bool finish_system_print_job(const SystemPrintJob& job);
 
 // The picture as a print job of its own (a PNG in a temporary file).
 void print_picture_on_system_printer(const Picture& picture);

@@ -4,6 +4,7 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/host/notes.h"
 #include "platform/host/screen_dump.h"
 
 namespace verimont::platform {
@@ -23,9 +24,10 @@ Trace::Trace(std::filesystem::path folder, const Display& display)
 {
     std::error_code failure;
     std::filesystem::create_directories(folder_, failure);
-    log_.open(folder_ / "events.log", std::ios::binary | std::ios::trunc);
-    if (!log_) {
-        error_ = "cannot write the trace " + (folder_ / "events.log").string();
+    log_ = std::make_unique<OutputFile>(folder_ / "events.log", OutputMode::replace);
+    if (!log_->is_open()) {
+        error_ = "cannot write the trace " + (folder_ / "events.log").string() + " (" +
+                 log_->reason() + ")";
     }
 }
 
@@ -41,17 +43,21 @@ void Trace::before_mode_set()
 
 void Trace::event(std::string_view line)
 {
-    log_ << four_digits(snapshots_) << ' ' << line << '\n';
-    log_.flush();
+    if (!log_->write(four_digits(snapshots_) + ' ' + std::string(line) + '\n') && !log_failed_) {
+        log_failed_ = true;
+        note("cannot write the trace " + (folder_ / "events.log").string() + " (" + log_->reason() +
+             "); the rest of its events are lost");
+    }
 }
 
 void Trace::snapshot()
 {
     ++snapshots_;
     std::filesystem::path prefix = folder_ / four_digits(snapshots_);
-    if (!write_screen_dump(display_, prefix) && !snapshot_failed_) {
+    std::string reason;
+    if (!write_screen_dump(display_, prefix, reason) && !snapshot_failed_) {
         snapshot_failed_ = true;
-        std::fprintf(stderr, "verimont: cannot write the trace snapshot %s\n", prefix.c_str());
+        note("cannot write the trace snapshot " + reason);
     }
 }
 

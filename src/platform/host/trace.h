@@ -5,10 +5,11 @@
 #pragma once
 
 #include <filesystem>
-#include <fstream>
+#include <memory>
 #include <string>
 
 #include "platform/host/host.h"
+#include "platform/host/output_file.h"
 #include "platform/pc/display.h"
 
 namespace verimont::platform {
@@ -32,7 +33,8 @@ class Trace : public Observer
 
     std::filesystem::path folder_;
     const Display& display_;
-    std::ofstream log_;
+    std::unique_ptr<OutputFile> log_;
+    bool log_failed_ = false;  // reported once
     std::string error_;
     int snapshots_ = 0;
     bool snapshot_failed_ = false;  // reported once

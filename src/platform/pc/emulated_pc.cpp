@@ -347,6 +347,17 @@ void EmulatedPc::write_standard_output(const char* text, int length)
     }
     for (const char c : bytes) {
         if (c == '\n') {
+            screen_output_line_ended_ = true;
+        } else if (c != '\r') {
+            if (screen_output_line_ended_) {
+                screen_output_line_.clear();
+                screen_output_line_ended_ = false;
+            }
+            if (screen_output_line_.size() < kScreenOutputLineBytes) {
+                screen_output_line_ += c;
+            }
+        }
+        if (c == '\n') {
             // The console gets a line break as CR LF, as where it is redirected.
             write_teletype(display_, '\r');
             write_teletype(display_, '\n');

@@ -12,7 +12,9 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "platform/host/host.h"
@@ -24,6 +26,8 @@ namespace verimont::platform {
 // The time one iteration of an empty busy loop takes, and so the pitch and
 // length of a beep: the error beep, 50 by 1000, is a 2500 Hz tone of 0.4 s.
 inline constexpr std::chrono::microseconds kBusyLoopIteration{4};
+
+inline constexpr std::size_t kScreenOutputLineBytes = 256;
 
 enum class StandardOutput
 {
@@ -46,6 +50,11 @@ class EmulatedPc final : public Pc
     void set_observer(Observer* observer) { observer_ = observer; }
 
     const Display& display() const { return display_; }
+    // The last line of standard output shown on the screen (the last one
+    // with text, at most kScreenOutputLineBytes of it); empty where standard
+    // output is redirected. The host repeats it where the screen goes away
+    // with the program, as for a message the program ends with.
+    std::string_view screen_output_line() const { return screen_output_line_; }
     Clock& clock() { return clock_; }
 
     void set_video_mode(int mode) override;
@@ -103,6 +112,8 @@ class EmulatedPc final : public Pc
     Display display_;
     bool display_changed_ = true;
     bool awaiting_extended_code_ = false;
+    std::string screen_output_line_;
+    bool screen_output_line_ended_ = false;
 };
 
 }  // namespace verimont::platform

@@ -6,7 +6,10 @@
 #include <cstdio>
 #include <system_error>
 
+#include "platform/host/notes.h"
+#include "platform/host/output_file.h"
 #include "platform/host/png_file.h"
+#include "platform/host/standard_streams.h"
 #include "platform/pc/video_bios.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/sdl_speaker.h"
@@ -21,7 +24,6 @@ constexpr std::uint64_t kTitleNoteMilliseconds = 4000;
 // The BIOS's beep for a key typed into a full keyboard buffer.
 constexpr int kBufferFullFrequencyHz = 880;
 constexpr std::chrono::microseconds kBufferFullDuration{100'000};
-constexpr int kMaxScreenshots = 999;
 
 std::string window_title(const std::string& data_set_name)
 {
@@ -126,8 +128,7 @@ void SdlHost::idle(std::chrono::microseconds budget)
 
 void SdlHost::write_standard_output(std::string_view bytes)
 {
-    std::fwrite(bytes.data(), 1, bytes.size(), stdout);
-    std::fflush(stdout);
+    write_standard_output_bytes(stdout, bytes);
 }
 
 void SdlHost::handle_events(std::int64_t wait_milliseconds)
@@ -301,21 +302,23 @@ void SdlHost::save_screenshot()
     }
     const std::string stem =
         options_.data_set_name.empty() ? std::string("verimont") : options_.data_set_name;
-    std::filesystem::path path;
-    for (int number = 1; number <= kMaxScreenshots; ++number) {
-        char name[32] = {};
-        std::snprintf(name, sizeof name, "-%03d.png", number);
-        path = options_.screenshot_folder / (stem + name);
-        std::error_code error;
-        if (!std::filesystem::exists(path, error)) {
-            break;
-        }
+    const std::filesystem::path path =
+        first_free_numbered_file(options_.screenshot_folder, stem, ".png");
+    if (path.empty()) {
+        show_title(("screenshot not saved: " + stem + "-001.png to -" +
+                    std::to_string(kMaxNumberedFiles) + ".png are all taken")
+                       .c_str());
+        title_note_until_ = now_milliseconds() + kTitleNoteMilliseconds;
+        return;
     }
     // The screenshot shows the screen as the screen dumps do.
     const auto picture = std::make_unique<Picture>();  // 384 KB: kept off the stack
     render(*display_, *picture);
-    const std::string note = write_png(*picture, path) ? "screenshot saved as " + path.string()
-                                                       : "screenshot not saved: " + path.string();
+    std::string reason;
+    const std::string note =
+        write_png(*picture, path, reason)
+            ? "screenshot saved as " + escaped_controls(path.string())
+            : "screenshot not saved: " + escaped_controls(path.string()) + " " + reason;
     show_title(note.c_str());
     title_note_until_ = now_milliseconds() + kTitleNoteMilliseconds;
 }

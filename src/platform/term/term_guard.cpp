@@ -13,8 +13,22 @@
 namespace verimont::platform {
 namespace {
 
-constexpr std::array<int, 3> kEndingSignals = {SIGINT, SIGTERM, SIGQUIT};
-constexpr std::array<int, 5> kCrashSignals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+// Every signal whose default action ends the program, but those below.
+constexpr std::array kEndingSignals = {
+    SIGINT,    SIGTERM, SIGQUIT, SIGPIPE,   SIGUSR1, SIGUSR2,
+    SIGALRM,   SIGXFSZ, SIGXCPU, SIGVTALRM, SIGPROF,
+#ifdef SIGSTKFLT
+    SIGSTKFLT,
+#endif
+#ifdef SIGPWR
+    SIGPWR,
+#endif
+#ifdef SIGIO
+    SIGIO,
+#endif
+};
+// The signals of a fault, which a crash report or core dump follows.
+constexpr std::array kCrashSignals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS};
 constexpr std::array<int, 2> kNoticeSignals = {SIGHUP, SIGWINCH};
 constexpr std::size_t kMaxRestoreBytes = 256;
 
@@ -33,6 +47,7 @@ struct GuardState
     volatile sig_atomic_t resized = 0;
     volatile sig_atomic_t restored = 0;
     std::array<struct sigaction, NSIG> previous{};
+    std::array<bool, NSIG> installed{};
 };
 
 GuardState state;
@@ -58,6 +73,9 @@ void restore_terminal()
     }
     state.restored = 1;
     if (state.hung_up == 0) {
+        // CAN first: it ends an escape sequence that the signal cut short,
+        // so that the terminal reads the restoring bytes as they are.
+        write_all(state.tty, "\x18", 1);
         write_all(state.tty, state.restore.data(), state.restore_length);
     }
     if (state.modes_saved) {
@@ -81,7 +99,7 @@ void wake()
     [[maybe_unused]] const ssize_t written = ::write(state.wake_up[1], &byte, 1);
 }
 
-void on_ending_signal(int signal_number)
+void on_ending_signal(int signal_number, siginfo_t*, void*)
 {
     restore_terminal();
     ::signal(signal_number, SIG_DFL);
@@ -99,7 +117,7 @@ void on_crash_signal(int signal_number, siginfo_t* info, void*)
     }
 }
 
-void on_notice_signal(int signal_number)
+void on_notice_signal(int signal_number, siginfo_t*, void*)
 {
     if (signal_number == SIGHUP) {
         state.hung_up = 1;
@@ -109,22 +127,43 @@ void on_notice_signal(int signal_number)
     wake();
 }
 
-void install(int signal_number, void (*handler)(int))
+// Takes a fault's signal before its earlier handler, and any other signal
+// whose action is the default; a signal that is ignored or handled already
+// stays so (SIGPIPE, which the program survives; SIGHUP under nohup).
+void install(int signal_number, void (*handler)(int, siginfo_t*, void*))
 {
+    const auto index = static_cast<std::size_t>(signal_number);
+    struct sigaction current
+    {
+    };
+    if (::sigaction(signal_number, nullptr, &current) != 0) {
+        return;
+    }
+    const bool default_action =
+        (current.sa_flags & SA_SIGINFO) == 0 && current.sa_handler == SIG_DFL;
+    if (handler != on_crash_signal && !default_action) {
+        return;
+    }
     struct sigaction action
     {
     };
-    action.sa_handler = handler;
-    sigemptyset(&action.sa_mask);
-    ::sigaction(signal_number, &action, &state.previous[static_cast<std::size_t>(signal_number)]);
+    action.sa_sigaction = handler;
+    action.sa_flags = SA_SIGINFO;
+    // No other signal interrupts a handler: the terminal is put back whole
+    // before the program ends, whichever signals come together.
+    sigfillset(&action.sa_mask);
+    if (::sigaction(signal_number, &action, &state.previous[index]) == 0) {
+        state.installed[index] = true;
+    }
 }
 
-template <std::size_t N>
-void uninstall(const std::array<int, N>& signals)
+void uninstall_all()
 {
-    for (const int signal_number : signals) {
-        ::sigaction(signal_number, &state.previous[static_cast<std::size_t>(signal_number)],
-                    nullptr);
+    for (std::size_t index = 0; index < state.installed.size(); ++index) {
+        if (state.installed[index]) {
+            ::sigaction(static_cast<int>(index), &state.previous[index], nullptr);
+            state.installed[index] = false;
+        }
     }
 }
 
@@ -160,18 +199,15 @@ TermGuard::TermGuard(int tty)
     for (const int signal_number : kEndingSignals) {
         install(signal_number, on_ending_signal);
     }
+    for (int signal_number = SIGRTMIN; signal_number <= SIGRTMAX && signal_number < NSIG;
+         ++signal_number) {
+        install(signal_number, on_ending_signal);
+    }
     for (const int signal_number : kNoticeSignals) {
         install(signal_number, on_notice_signal);
     }
     for (const int signal_number : kCrashSignals) {
-        struct sigaction action
-        {
-        };
-        action.sa_sigaction = on_crash_signal;
-        action.sa_flags = SA_SIGINFO;
-        sigemptyset(&action.sa_mask);
-        ::sigaction(signal_number, &action,
-                    &state.previous[static_cast<std::size_t>(signal_number)]);
+        install(signal_number, on_crash_signal);
     }
 }
 
@@ -225,12 +261,19 @@ void TermGuard::release()
     if (state.restored != 0) {
         return;
     }
+    // No signal between here and the handlers' removal: one that came while
+    // the modes were half put back would find the restore begun and end the
+    // program with the terminal raw. One that comes meanwhile is delivered
+    // after, by its usual action, to a terminal that is itself again.
+    sigset_t all;
+    sigset_t before;
+    sigfillset(&all);
+    ::pthread_sigmask(SIG_BLOCK, &all, &before);
     // Curses has put the screen back itself by now: only the modes remain.
     state.restore_length = 0;
     restore_terminal();
-    uninstall(kEndingSignals);
-    uninstall(kCrashSignals);
-    uninstall(kNoticeSignals);
+    uninstall_all();
+    ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
 }
 
 }  // namespace verimont::platform

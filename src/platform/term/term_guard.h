@@ -5,14 +5,22 @@
 // modes and the byte sequence that undoes the rest, so that a signal
 // handler can put the terminal back with async-signal-safe calls only:
 //
-//   SIGINT, SIGTERM, SIGQUIT   restore, then end by the signal as usual
+//   every signal that ends     restore, then end by the signal as usual
+//   a program by default       (INT, TERM, QUIT, PIPE, USR1, USR2, ALRM,
+//                              XFSZ, XCPU, VTALRM, PROF, STKFLT, PWR, IO and
+//                              the real-time signals)
 //   SIGSEGV, SIGBUS, SIGFPE,   restore, then the signal's earlier handler
-//   SIGILL, SIGABRT            (a crash report, a core dump) takes over
+//   SIGILL, SIGABRT, SIGTRAP,  (a crash report, a core dump) takes over
+//   SIGSYS
 //   SIGHUP                     the terminal is gone: hung_up() turns true
 //   SIGWINCH                   resized() turns true
 //
-// Both notices also make the guard's wake-up descriptor readable, so that a
-// poll on it returns at once.
+// A signal that is ignored (SIGPIPE: the program survives a broken standard
+// output) or has a handler of its own when the guard is engaged is left as
+// it is, but the faults'. No signal interrupts a handler, so the terminal is
+// put back whole however many signals come at once. Both notices also make
+// the guard's wake-up descriptor readable, so that a poll on it returns at
+// once.
 //
 // Standard error, where it is the same terminal, is held in a temporary file
 // while the guard is engaged and written out when it is released (or by the

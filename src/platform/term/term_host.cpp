@@ -11,6 +11,7 @@
 #include <clocale>
 #include <cstring>
 
+#include "platform/host/standard_streams.h"
 #include "platform/pc.h"
 #include "platform/pc/video_bios.h"
 #include "platform/term/term_keys.h"
@@ -163,8 +164,7 @@ void TermHost::idle(std::chrono::microseconds budget)
 
 void TermHost::write_standard_output(std::string_view bytes)
 {
-    std::fwrite(bytes.data(), 1, bytes.size(), stdout);
-    std::fflush(stdout);
+    write_standard_output_bytes(stdout, bytes);
 }
 
 void TermHost::wait(milliseconds budget)

@@ -9,12 +9,15 @@ bool system_printer_exists()
     return false;
 }
 
-std::FILE* open_system_print_job()
+SystemPrintJob open_system_print_job()
 {
-    return nullptr;
+    return {};
 }
 
-void close_system_print_job(std::FILE*) {}
+bool finish_system_print_job(const SystemPrintJob&)
+{
+    return false;
+}
 
 void print_picture_on_system_printer(const Picture&) {}
 

@@ -57,8 +57,22 @@
   // going to the browser's console line by line, as to a pipe.
   const dataFolder = '/sample';
   Module.arguments = [dataFolder + '/KW52'];
+  let statements = null;
+  let badAddress = null;
   if (location.hash.startsWith('#run=')) {
-    const statements = decodeURIComponent(location.hash.slice('#run='.length));
+    try {
+      statements = decodeURIComponent(location.hash.slice('#run='.length));
+    } catch (error) {
+      badAddress = error;
+    }
+  }
+  if (badAddress !== null) {
+    // Nothing runs: the statements cannot be read from the address.
+    Module.noInitialRun = true;
+    document.getElementById('ended').textContent =
+      'The address\'s #run= is not URL-encoded text (' + badAddress.message +
+      '): nothing runs. Encode the statements with encodeURIComponent.';
+  } else if (statements !== null) {
     Module.arguments.unshift('--run=/statements.run');
     Module.preRun = (Module.preRun || []).concat(() => FS.writeFile('/statements.run', statements));
     let line = [];
@@ -74,6 +88,12 @@
   const canvas = document.getElementById('screen');
   const context = canvas.getContext('2d', { alpha: false });
   const note = document.getElementById('note');
+  // The program's notes (printed output lost, print-outs at their bound)
+  // are shown beside the button as well as in the console.
+  Module.printErr = (text) => {
+    console.warn(text);
+    if (text.startsWith('verimont: ')) note.textContent = text.slice('verimont: '.length);
+  };
   let running = false;  // from the start of the program to its end
   let wake = null;
   let audio = null;

@@ -1,18 +1,23 @@
-// PNG files without a compression library, for the browser build: the image
-// data as stored (uncompressed) deflate blocks. A 640x200 picture makes a
-// file of about 385 KB.
+// PNG files without a compression library, for the browser build, where a
+// tab keeps every printed picture in memory: the image data in one deflate
+// block of fixed Huffman codes whose matches repeat the pixel before (runs
+// of one colour) or the row above (rows alike), which is what a CGA screen
+// is made of. A 640x200 screen of text comes out at a few kilobytes, where
+// the raw image data takes 385 KB.
 #include <array>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <string_view>
 
+#include "platform/host/output_file.h"
 #include "platform/host/png_file.h"
 
 namespace verimont::platform {
 namespace {
 
-constexpr std::size_t kLargestStoredBlock = 65535;
+constexpr std::size_t kShortestMatch = 3;
+constexpr std::size_t kLongestMatch = 258;
+constexpr std::size_t kWindowBytes = 32768;
 
 std::uint32_t crc32(std::string_view bytes)
 {
@@ -62,32 +67,137 @@ void append_chunk(std::string& out, std::string_view type, std::string_view data
     append_big_endian(out, crc32(typed));
 }
 
-// The zlib stream of `raw` in stored blocks.
-std::string stored_zlib(std::string_view raw)
+// Deflate's bits: values from the lowest bit up, Huffman codes from their
+// highest bit.
+class BitWriter
+{
+  public:
+    explicit BitWriter(std::string& out) : out_(out) {}
+
+    void value(std::uint32_t bits, int count)
+    {
+        for (int bit = 0; bit < count; ++bit) {
+            one((bits >> bit) & 1U);
+        }
+    }
+    void code(std::uint32_t bits, int count)
+    {
+        for (int bit = count - 1; bit >= 0; --bit) {
+            one((bits >> bit) & 1U);
+        }
+    }
+    void finish()
+    {
+        if (used_ > 0) {
+            out_.push_back(static_cast<char>(byte_));
+            byte_ = 0;
+            used_ = 0;
+        }
+    }
+
+  private:
+    void one(std::uint32_t bit)
+    {
+        byte_ |= bit << used_;
+        if (++used_ == 8) {
+            finish();
+        }
+    }
+
+    std::string& out_;
+    std::uint32_t byte_ = 0;
+    int used_ = 0;
+};
+
+// A literal/length symbol in the fixed Huffman code.
+void symbol(BitWriter& bits, std::uint32_t value)
+{
+    if (value <= 143) {
+        bits.code(0x30 + value, 8);
+    } else if (value <= 255) {
+        bits.code(0x190 + value - 144, 9);
+    } else if (value <= 279) {
+        bits.code(value - 256, 7);
+    } else {
+        bits.code(0xC0 + value - 280, 8);
+    }
+}
+
+void match(BitWriter& bits, std::size_t length, std::size_t distance)
+{
+    static constexpr std::array<std::uint16_t, 29> kLengthBase = {
+        3,  4,  5,  6,  7,  8,  9,  10, 11,  13,  15,  17,  19,  23, 27,
+        31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
+    static constexpr std::array<std::uint8_t, 29> kLengthExtra = {
+        0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
+    static constexpr std::array<std::uint16_t, 30> kDistanceBase = {
+        1,   2,   3,   4,   5,   7,    9,    13,   17,   25,   33,   49,   65,    97,    129,
+        193, 257, 385, 513, 769, 1025, 1537, 2049, 3073, 4097, 6145, 8193, 12289, 16385, 24577};
+    static constexpr std::array<std::uint8_t, 30> kDistanceExtra = {
+        0, 0, 0, 0, 1, 1, 2, 2,  3,  3,  4,  4,  5,  5,  6,
+        6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13};
+    std::size_t code = kLengthBase.size() - 1;
+    while (kLengthBase[code] > length) {
+        --code;
+    }
+    symbol(bits, static_cast<std::uint32_t>(257 + code));
+    bits.value(static_cast<std::uint32_t>(length - kLengthBase[code]), kLengthExtra[code]);
+    code = kDistanceBase.size() - 1;
+    while (kDistanceBase[code] > distance) {
+        --code;
+    }
+    bits.code(static_cast<std::uint32_t>(code), 5);
+    bits.value(static_cast<std::uint32_t>(distance - kDistanceBase[code]), kDistanceExtra[code]);
+}
+
+std::size_t match_length(std::string_view raw, std::size_t at, std::size_t distance)
+{
+    if (distance == 0 || distance > at || distance > kWindowBytes) {
+        return 0;
+    }
+    const std::size_t longest = std::min(kLongestMatch, raw.size() - at);
+    std::size_t length = 0;
+    while (length < longest && raw[at + length] == raw[at + length - distance]) {
+        ++length;
+    }
+    return length;
+}
+
+// The zlib stream of `raw`, rows of `stride` bytes of pixels of
+// `pixel_bytes`: each position repeats the pixel before or the row above
+// where that is longest, else is a literal.
+std::string compressed_zlib(std::string_view raw, std::size_t pixel_bytes, std::size_t stride)
 {
     std::string out = "\x78\x01";
-    std::size_t offset = 0;
-    do {
-        const std::size_t length = std::min(kLargestStoredBlock, raw.size() - offset);
-        const bool last = offset + length == raw.size();
-        out.push_back(last ? '\x01' : '\x00');
-        out.push_back(static_cast<char>(length & 0xFF));
-        out.push_back(static_cast<char>(length >> 8));
-        out.push_back(static_cast<char>(~length & 0xFF));
-        out.push_back(static_cast<char>((~length >> 8) & 0xFF));
-        out.append(raw.substr(offset, length));
-        offset += length;
-    } while (offset < raw.size());
+    BitWriter bits(out);
+    bits.value(1, 1);  // the last block
+    bits.value(1, 2);  // fixed Huffman codes
+    for (std::size_t at = 0; at < raw.size();) {
+        const std::size_t before = match_length(raw, at, pixel_bytes);
+        const std::size_t above = match_length(raw, at, stride);
+        const std::size_t length = std::max(before, above);
+        if (length >= kShortestMatch) {
+            match(bits, length, above >= before ? stride : pixel_bytes);
+            at += length;
+        } else {
+            symbol(bits, static_cast<unsigned char>(raw[at]));
+            ++at;
+        }
+    }
+    symbol(bits, 256);  // the end of the block
+    bits.finish();
     append_big_endian(out, adler32(raw));
     return out;
 }
 
 }  // namespace
 
-bool write_png(const Picture& picture, const std::filesystem::path& path)
+bool write_png(const Picture& picture, const std::filesystem::path& path, std::string& reason)
 {
+    constexpr std::size_t kPixelBytes = 3;
+    const std::size_t stride = static_cast<std::size_t>(picture.width) * kPixelBytes + 1;
     std::string raw;
-    raw.reserve(static_cast<std::size_t>(picture.height) * (picture.width * 3 + 1));
+    raw.reserve(static_cast<std::size_t>(picture.height) * stride);
     for (int y = 0; y < picture.height; ++y) {
         raw.push_back('\0');  // filter: none
         for (int x = 0; x < picture.width; ++x) {
@@ -103,14 +213,9 @@ bool write_png(const Picture& picture, const std::filesystem::path& path)
     header.append("\x08\x02\x00\x00\x00", 5);  // 8 bits, RGB, deflate, no filter, no interlace
     std::string file = "\x89PNG\r\n\x1a\n";
     append_chunk(file, "IHDR", header);
-    append_chunk(file, "IDAT", stored_zlib(raw));
+    append_chunk(file, "IDAT", compressed_zlib(raw, kPixelBytes, stride));
     append_chunk(file, "IEND", "");
-    std::FILE* out = std::fopen(path.c_str(), "wb");
-    if (out == nullptr) {
-        return false;
-    }
-    const bool written = std::fwrite(file.data(), 1, file.size(), out) == file.size();
-    return std::fclose(out) == 0 && written;
+    return write_output_file(path, file, reason);
 }
 
 }  // namespace verimont::platform

@@ -6,8 +6,10 @@
 # as its PC bytes (the trace's "key N" events), the notice of a terminal too
 # small and the redraw after a resize, a graphics screen in braille, the CPU
 # while the program waits for a key, the terminal restored after F10,
-# SIGTERM and SIGHUP, and the sample test's graphics screens: the answer
-# sheet's picture read as text, figures' dots kept. Exit 77 (skipped)
+# SIGTERM, SIGHUP, every other signal that ends a program and SIGTERM while
+# a graphics screen is drawn, the message of a data file that cannot be
+# opened after the program, and the sample test's graphics screens: the
+# answer sheet's picture read as text, figures' dots kept. Exit 77 (skipped)
 # without tmux.
 set -uo pipefail
 verimont=$(realpath "$1")
@@ -208,4 +210,55 @@ figure=$(pane | sed -n '/^ *Q *$/,/^ *P  *R/p')
 matches "^ +$braille{10,}" <<<"$figure" || fail "no triangle's base"
 t send-keys -t run F10
 wait_status
+
+# 9. Every signal that ends a program by default ends it by that signal
+# with the terminal restored; SIGPIPE is ignored (a broken standard output
+# is survived), so the program runs on until SIGTERM. (After SIGINT the
+# pane's shell drops the rest of its command line, the status with it.)
+for signal in INT QUIT USR1 USR2 ALRM XFSZ XCPU VTALRM PROF TRAP SYS RTMIN; do
+  start --video=term --run=wait.run
+  wait_for "^ *$"
+  sleep 0.3
+  pid=$(cat pid)
+  kill -"$signal" "$pid"
+  for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$pid" 2>/dev/null && fail "SIG$signal did not end the program"
+  if [ "$signal" != INT ]; then
+    wait_status
+    [ "$(cat status)" = $((128 + $(kill -l "$signal"))) ] ||
+      fail "exit status after SIG$signal: $(cat status)"
+  fi
+  expect_restored "after SIG$signal"
+done
+start --video=term --run=wait.run
+wait_for "^ *$"
+sleep 0.3
+kill -PIPE "$(cat pid)"
+sleep 0.5
+[ -s status ] && fail "SIGPIPE ended the program (status $(cat status))"
+kill -TERM "$(cat pid)"
+wait_status
+expect_restored "after SIGPIPE and SIGTERM"
+
+# 10. A data file that cannot be opened: its message, written on the screen
+# that went with the program, is on the terminal after it.
+start --video=term --run=wait.run NOPE
+wait_status
+[ "$(cat status)" = 2 ] || fail "exit status for a missing data file: $(cat status)"
+wait_for "^verimont: Unable to open NOPE.CFG$"
+expect_restored "after a missing data file"
+
+# 11. SIGTERM at a graphics screen, while it is drawn, leaves the cursor
+# shown every time.
+printf 'SCREEN "6"\n' >draw.run
+for row in $(seq 0 199); do
+  printf 'draw_line "%d,0,%d,639,1,0"\nPAUSE "1"\n' "$row" "$row" >>draw.run
+done
+for delay in 0.3 0.4 0.5 0.6 0.7 0.8; do
+  start --video=term --run=draw.run
+  sleep "$delay"
+  kill -TERM "$(cat pid)"
+  wait_status
+  expect_restored "after SIGTERM at a graphics screen ($delay s)"
+done
 echo "the terminal passed"
