@@ -33,9 +33,9 @@ std::string full_screen_frame()
 // A machine with frame 1 holding the full-screen text, its files open.
 void open_full_screen_frame(Machine& machine)
 {
-    verimont::runtime::Runtime& rt = machine.rt();
+    verimont::graphics::State& rt = machine.rt();
     std::strcpy(rt.base_name.data(), "KW52");
-    rt.config.frame_terminator = '~';
+    rt.frame_file.terminator = '~';
     rt.config.highlight_char = '^';
     machine.write_file("KW52.FRM", "header~" + full_screen_frame() + "~");
     machine.write_file("KW52.IND", "     -1\r\n      7\r\n");
@@ -60,7 +60,7 @@ void BM_DisplayFullScreenFrame(benchmark::State& state)
 {
     Machine machine;
     open_full_screen_frame(machine);
-    verimont::runtime::Runtime& rt = machine.rt();
+    verimont::graphics::State& rt = machine.rt();
     rt.config.display_kind = 'C';
     for (auto _ : state) {
         verimont::runtime::load_operands(rt, "0,0,7,0,H,15,1");

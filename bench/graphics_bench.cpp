@@ -16,7 +16,7 @@ using verimont::testing::Machine;
 namespace graphics = verimont::graphics;
 namespace runtime = verimont::runtime;
 
-void run(Machine& machine, void (*command)(runtime::Runtime&), const char* operands)
+void run(Machine& machine, void (*command)(graphics::State&), const char* operands)
 {
     runtime::load_operands(machine.rt(), operands);
     command(machine.rt());

@@ -19,7 +19,7 @@ namespace screen = verimont::screen;
 // A string variable S of 1990 characters holding 24 highlighted lines.
 void declare_full_text(Machine& machine)
 {
-    runtime::Runtime& rt = machine.rt();
+    screen::State& rt = machine.rt();
     rt.config.display_kind = 'C';
     rt.config.highlight_char = '^';
     std::string text;

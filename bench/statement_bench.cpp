@@ -15,7 +15,7 @@
 namespace verimont {
 namespace {
 
-using runtime::Runtime;
+using graphics::State;
 
 // Runs `statement` once per iteration over freshly declared variables and
 // reports the allocations it made per statement.
@@ -23,7 +23,7 @@ template <typename Statement>
 void measure(benchmark::State& state, Statement statement)
 {
     testing::Machine machine;
-    Runtime& rt = machine.rt();
+    graphics::State& rt = machine.rt();
     app::declare_variables(rt);
     runtime::store_numeric(rt, runtime::find_symbol(rt, "X"), 12345);
     runtime::store_text(rt, runtime::find_symbol(rt, "S"), "C");
@@ -39,7 +39,7 @@ void measure(benchmark::State& state, Statement statement)
 
 void Comput(benchmark::State& state)
 {
-    measure(state, [](Runtime& rt) {
+    measure(state, [](graphics::State& rt) {
         runtime::load_operands(rt, "REMAIN,1800,X,100,/,-,60,/,1,+");
         runtime::COMPUT(rt);
     });
@@ -48,7 +48,7 @@ BENCHMARK(Comput);
 
 void Iftest(benchmark::State& state)
 {
-    measure(state, [](Runtime& rt) {
+    measure(state, [](graphics::State& rt) {
         runtime::load_operands(rt, "S,<,\"A\",|,S,>,\"E\"");
         benchmark::DoNotOptimize(runtime::IFTEST(rt, runtime::kPlainForm));
     });
@@ -57,7 +57,7 @@ BENCHMARK(Iftest);
 
 void SetstrFivePieces(benchmark::State& state)
 {
-    measure(state, [](Runtime& rt) {
+    measure(state, [](graphics::State& rt) {
         runtime::load_operands(
             rt, "DUMMY,\"Number correct: \",DUM3,\".  Number incorrect: \",DUM2,\".\"");
         runtime::SETSTR(rt);

@@ -2,11 +2,10 @@
 // statements of a file, on the emulated PC of this host.
 //
 // The command line (platform/command_line.h) chooses the session
-// (platform/session.h): clock, front-end, key source, trace. The Runtime
-// then runs over the session's PC until the program ends, which it always
-// does by an exception: ProgramExit with the program's status,
-// InputExhausted when scripted or redirected input ran out, or WindowClosed
-// when the user closed the window.
+// (platform/session.h): clock, front-end, key source, trace. The program's
+// state (graphics::State, the top level) then runs over the session's PC until the program ends,
+// which it always does by an exception: ProgramExit with the program's status, InputExhausted when
+// scripted or redirected input ran out, or WindowClosed when the user closed the window.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -17,6 +16,7 @@
 
 #include "app/script.h"
 #include "app/startup.h"
+#include "graphics/state.h"
 #include "platform/host/command_line.h"
 #include "platform/host/install_paths.h"
 #include "platform/host/notes.h"
@@ -25,7 +25,6 @@
 #include "platform/host/whole_file.h"
 #include "platform/pc.h"
 #include "runner/statement_runner.h"
-#include "runtime/runtime.h"
 
 namespace {
 
@@ -68,7 +67,7 @@ runner::StatementScript load_statement_file(const std::filesystem::path& file)
 
 // The practice-test program. Closing the window quits as F10 does once
 // start-up has run.
-[[noreturn]] void run_application(runtime::Runtime& rt, platform::ProgramEvents& events)
+[[noreturn]] void run_application(graphics::State& rt, platform::ProgramEvents& events)
 {
     app::Script script(rt, events);
     try {
@@ -83,7 +82,7 @@ runner::StatementScript load_statement_file(const std::filesystem::path& file)
 
 // Closing the window quits as F10 does: the shutdown sequence, where the
 // program's start-up has run, and exit status 0.
-int quit_after_window_closed(platform::Session& session, runtime::Runtime& rt, bool started_up)
+int quit_after_window_closed(platform::Session& session, graphics::State& rt, bool started_up)
 {
     try {
         if (started_up) {
@@ -100,7 +99,7 @@ int quit_after_window_closed(platform::Session& session, runtime::Runtime& rt, b
 int run(platform::Session& session, const platform::Options& options,
         const std::optional<runner::StatementScript>& statements)
 {
-    runtime::Runtime rt(session.pc());
+    graphics::State rt(session.pc());
     // At most eight characters (the command line checks it) and the NUL.
     std::copy(options.base_name.begin(), options.base_name.end(), rt.base_name.begin());
     SessionDumps dumps(session);

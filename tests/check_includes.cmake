@@ -7,9 +7,10 @@
 #   platform/program_events.h;
 # - no include up the layers: each layer includes only itself and the layers
 #   below it, in the order runtime, clock, frames, screen, graphics, app,
-#   runner. The one exception is the Runtime aggregate (runtime/runtime.h),
-#   which holds the plain records of every layer; those record headers
-#   include nothing of the project but platform/pc.h;
+#   runner. The compiler already refuses a use of a higher layer's state or
+#   commands (each layer's commands take its own level of the state, which
+#   knows nothing of the levels above); this rule also covers what takes no
+#   state, such as a higher layer's constants, records and decoders;
 # - the emulated PC (platform/pc/) is host-neutral: of the standard library
 #   it may also measure time (<chrono>), and of the project it includes only
 #   itself, platform/pc.h and the host edge platform/host/host.h.
@@ -28,9 +29,6 @@ set(STANDARD_HEADERS
   unordered_map unordered_set utility valarray variant vector version)
 set(BANNED_STANDARD_HEADERS thread chrono fstream filesystem)
 set(LAYERS runtime clock frames screen graphics app runner)
-set(RECORD_HEADERS
-  clock/clock_reading.h frames/frame_file.h graphics/graphics_records.h
-  screen/screen_records.h runtime/records.h)
 
 set(violations "")
 foreach(layer ${LAYERS})
@@ -56,12 +54,8 @@ foreach(layer ${LAYERS})
           if(NOT (header STREQUAL "platform/pc.h" OR header STREQUAL "platform/program_events.h"))
             list(APPEND violations "${own}: ${line} (of the platform, only platform/pc.h and platform/program_events.h)")
           endif()
-        elseif(own IN_LIST RECORD_HEADERS)
-          list(APPEND violations "${own}: ${line} (a record header includes no other layer)")
         elseif(header_level GREATER level)
-          if(NOT (own STREQUAL "runtime/runtime.h" AND header IN_LIST RECORD_HEADERS))
-            list(APPEND violations "${own}: ${line} (up the layers)")
-          endif()
+          list(APPEND violations "${own}: ${line} (up the layers)")
         endif()
       else()
         list(APPEND violations "${own}: ${line} (not a header of the project)")

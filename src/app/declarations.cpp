@@ -8,7 +8,7 @@ namespace verimont::app {
 using runtime::DCLNUM;
 using runtime::DCLSTR;
 
-void declare_variables(runtime::Runtime& rt)
+void declare_variables(graphics::State& rt)
 {
     Statements statements(rt);
     statements.run(DCLNUM,

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "runtime/runtime.h"
+#include "graphics/state.h"
 
 namespace verimont::app {
 
@@ -13,6 +13,6 @@ inline constexpr std::int16_t kStringSize = 2000;
 
 // 42 numeric variables (bounds -32000 ... 32000) and 17 string variables,
 // 833 bytes of the string pool.
-void declare_variables(runtime::Runtime& rt);
+void declare_variables(graphics::State& rt);
 
 }  // namespace verimont::app

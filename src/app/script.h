@@ -22,15 +22,15 @@
 #pragma once
 
 #include "app/statements.h"
+#include "graphics/state.h"
 #include "platform/program_events.h"
-#include "runtime/runtime.h"
 
 namespace verimont::app {
 
 class Script : public Statements
 {
   public:
-    explicit Script(runtime::Runtime& rt,
+    explicit Script(graphics::State& rt,
                     platform::ProgramEvents& events = platform::no_program_events())
         : Statements(rt), events_(events)
     {

@@ -21,7 +21,7 @@ constexpr int kLineCursor = 7;
 
 }  // namespace
 
-void start_up(runtime::Runtime& rt)
+void start_up(graphics::State& rt)
 {
     const platform::FileHandle record_file = screen::open_configuration(rt);
     frames::open_frame_files(rt);
@@ -39,7 +39,7 @@ void start_up(runtime::Runtime& rt)
     statements.run(screen::bind_key, "F4,NXTSEC", screen::kF4Slot, kF4Code);
 }
 
-void shut_down(runtime::Runtime& rt, const char* exit_operand_text)
+void shut_down(graphics::State& rt, const char* exit_operand_text)
 {
     graphics::set_text_mode(rt);
     screen::set_cursor_lines(rt, kLineCursor, kLineCursor);

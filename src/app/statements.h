@@ -17,13 +17,14 @@
 // construction, so that a test or the runner chooses what the keys do.
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <functional>
 
 #include "graphics/operand_calls.h"
+#include "graphics/state.h"
 #include "runtime/conditions.h"
 #include "runtime/operands.h"
-#include "runtime/runtime.h"
 
 namespace verimont::app {
 
@@ -34,13 +35,15 @@ inline constexpr std::int16_t kNextSectionResult = -4;
 class Statements
 {
   public:
-    explicit Statements(runtime::Runtime& rt) : rt_(rt) {}
+    explicit Statements(graphics::State& rt) : rt_(rt) {}
 
-    runtime::Runtime& rt() { return rt_; }
+    graphics::State& rt() { return rt_; }
 
     // A command on `text`, with its plain arguments; gives what it gives.
-    template <typename Result, typename... Plain, typename... Arguments>
-    Result run(Result (*command)(runtime::Runtime&, Plain...), const char* text, Arguments... plain)
+    // The command takes the level of the state that its layer owns.
+    template <typename Level, typename Result, typename... Plain, typename... Arguments>
+    requires std::derived_from<graphics::State, Level> Result
+    run(Result (*command)(Level&, Plain...), const char* text, Arguments... plain)
     {
         static_assert(sizeof...(Plain) == sizeof...(Arguments),
                       "a command takes exactly its plain arguments");
@@ -50,7 +53,7 @@ class Statements
 
     // A drawing operation on the numeric values of the operands of `text`.
     template <typename... Values>
-    void draw(void (*operation)(runtime::Runtime&, Values...), const char* text)
+    void draw(void (*operation)(graphics::State&, Values...), const char* text)
     {
         runtime::load_operands(rt_, text);
         graphics::call_with_operand_values(rt_, operation);
@@ -74,7 +77,7 @@ class Statements
     int select(const char* text);
 
     // An input command, then the function-key step on its result.
-    std::int16_t input(std::int16_t (*command)(runtime::Runtime&), const char* text)
+    std::int16_t input(std::int16_t (*command)(screen::State&), const char* text)
     {
         const std::int16_t result = run(command, text);
         function_key_step(result);
@@ -90,7 +93,7 @@ class Statements
   private:
     void function_key_step(std::int16_t result);
 
-    runtime::Runtime& rt_;
+    graphics::State& rt_;
 };
 
 }  // namespace verimont::app

@@ -65,7 +65,7 @@ void build_text(ClockReading& reading)
 
 }  // namespace
 
-void read_clock(runtime::Runtime& rt)
+void read_clock(State& rt)
 {
     const platform::TimeOfDay time = rt.pc.time_of_day();
     const platform::Date date = rt.pc.date();
@@ -80,7 +80,7 @@ void read_clock(runtime::Runtime& rt)
     build_text(reading);
 }
 
-void GETTIM(runtime::Runtime& rt)
+void GETTIM(State& rt)
 {
     const std::int16_t target = runtime::find_symbol(rt, runtime::operand_text(rt, 0));
     read_clock(rt);

@@ -3,18 +3,18 @@
 
 #include <cstdint>
 
-#include "runtime/runtime.h"
+#include "clock/state.h"
 
 namespace verimont::clock {
 
 // Fills rt.clock_reading from the platform's time of day and date.
-void read_clock(runtime::Runtime& rt);
+void read_clock(State& rt);
 // Returns when `hundredths` hundredths of a second have passed (busy wait on
 // the clock); after one clock reading when it is 0 or less.
-void delay(runtime::Runtime& rt, std::int16_t hundredths);
+void delay(State& rt, std::int16_t hundredths);
 
-void GETTIM(runtime::Runtime& rt);
-void ELAPSE(runtime::Runtime& rt);
-void PAUSE(runtime::Runtime& rt);
+void GETTIM(State& rt);
+void ELAPSE(State& rt);
+void PAUSE(State& rt);
 
 }  // namespace verimont::clock

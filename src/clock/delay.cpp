@@ -17,7 +17,7 @@ std::int32_t hundredths_since_midnight(const ClockReading& reading)
 }
 
 // Waits `hundredths` (up to a day); returns after one clock reading when 0 or less.
-void wait_hundredths(runtime::Runtime& rt, std::int32_t hundredths)
+void wait_hundredths(State& rt, std::int32_t hundredths)
 {
     read_clock(rt);
     const std::int32_t start = hundredths_since_midnight(rt.clock_reading);
@@ -34,12 +34,12 @@ void wait_hundredths(runtime::Runtime& rt, std::int32_t hundredths)
 
 }  // namespace
 
-void delay(runtime::Runtime& rt, std::int16_t hundredths)
+void delay(State& rt, std::int16_t hundredths)
 {
     wait_hundredths(rt, hundredths);
 }
 
-void PAUSE(runtime::Runtime& rt)
+void PAUSE(State& rt)
 {
     // Seconds as 16 bits; the wait is not cut to 16 bits of hundredths.
     const auto seconds = static_cast<std::int16_t>(runtime::operand_value(rt, 0));

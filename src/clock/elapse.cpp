@@ -32,7 +32,7 @@ std::int32_t two_characters(const std::array<char, kClockTextBytes>& text, int p
     return runtime::decimal_to_int32(field.data());
 }
 
-Fields read_fields(runtime::Runtime& rt, int n)
+Fields read_fields(State& rt, int n)
 {
     // The text in a zero-filled working copy, so that a short one reads NULs.
     std::array<char, kClockTextBytes> text{};
@@ -50,7 +50,7 @@ std::int32_t in_hundredths(const Fields& f)
 
 }  // namespace
 
-void ELAPSE(runtime::Runtime& rt)
+void ELAPSE(State& rt)
 {
     const Fields start = read_fields(rt, 0);
     Fields end = read_fields(rt, 1);

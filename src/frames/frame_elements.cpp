@@ -26,7 +26,7 @@ constexpr int kNameBytes = 30;
 // A frame or element number from `text` (`length` characters of it): a
 // variable's value when it begins above "9", else the 16-bit decimal
 // conversion, which stops at the "]" or the end of the text by itself.
-std::int32_t reference_part_value(runtime::Runtime& rt, const char* text, std::size_t length)
+std::int32_t reference_part_value(State& rt, const char* text, std::size_t length)
 {
     if (length == 0 || text[0] <= '9') {
         return runtime::decimal_to_int16(length == 0 ? "" : text);
@@ -47,7 +47,7 @@ int text_end(const FrameFile& frame_file, int from)
 
 }  // namespace
 
-std::int16_t frame_element(runtime::Runtime& rt, const char* reference)
+std::int16_t frame_element(State& rt, const char* reference)
 {
     // "[E]F"; without the "]" the whole rest is E and F is empty (frame 0).
     std::string_view text(reference);
@@ -75,7 +75,7 @@ std::int16_t frame_element(runtime::Runtime& rt, const char* reference)
     return static_cast<std::int16_t>(start);
 }
 
-void GETFRM(runtime::Runtime& rt)
+void GETFRM(State& rt)
 {
     const std::span<char> target =
         runtime::string_slot(rt, runtime::find_symbol(rt, runtime::operand_text(rt, 0)));

@@ -1,4 +1,5 @@
-// The open frame file and index, and the frame buffer that DISPLY shares.
+// The open frame file and index, the character that ends each frame's text,
+// and the frame buffer that DISPLY shares.
 #pragma once
 
 #include <array>
@@ -13,6 +14,8 @@ struct FrameFile
 {
     platform::FileHandle frame_handle = platform::kNoFile;  // base name + ".FRM"
     platform::FileHandle index_handle = platform::kNoFile;  // base name + ".IND"
+    // Given by the configuration record when start-up decodes it.
+    char terminator = ' ';
     std::array<char, kFrameBufferBytes> buffer{};
 };
 

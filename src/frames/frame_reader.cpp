@@ -1,7 +1,7 @@
 // Frames are read through the index: record n, nine bytes at 9 x n, holds the
 // offset of frame n's text in the frame file as decimal text ("-1" for a
 // number without a frame). The text runs from that offset up to the frame
-// terminator of the configuration, and is read afresh on every load.
+// terminator that the configuration record names, and is read afresh on every load.
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -23,7 +23,7 @@ constexpr std::int32_t kNoFrame = -1;
 // The frame file offset that index record n gives, or kNoFrame when the
 // record says "-1" or cannot be read: a negative number, a number past the
 // end of the index, or no index open.
-std::int32_t frame_offset(runtime::Runtime& rt, std::int32_t n)
+std::int32_t frame_offset(State& rt, std::int32_t n)
 {
     const std::int64_t record_offset = std::int64_t{kIndexRecordBytes} * n;
     if (n < 0 || record_offset > INT32_MAX) {
@@ -43,13 +43,13 @@ std::int32_t frame_offset(runtime::Runtime& rt, std::int32_t n)
 
 }  // namespace
 
-void open_frame_files(runtime::Runtime& rt)
+void open_frame_files(State& rt)
 {
     rt.frame_file.frame_handle = runtime::open_data_file_or_end(rt, ".FRM");
     rt.frame_file.index_handle = runtime::open_data_file_or_end(rt, ".IND");
 }
 
-std::int32_t load_frame(runtime::Runtime& rt, std::int32_t n)
+std::int32_t load_frame(State& rt, std::int32_t n)
 {
     const std::int32_t offset = frame_offset(rt, n);
     const platform::FileHandle frames = rt.frame_file.frame_handle;
@@ -65,14 +65,14 @@ std::int32_t load_frame(runtime::Runtime& rt, std::int32_t n)
     const int count = std::max(0, rt.pc.read_file(frames, scratch.data(), kFrameBufferBytes));
     const auto* text_end = scratch.data() + std::min(count, kMaxFrameCharacters);
     const auto* terminator = std::find(scratch.data(), scratch.data() + count,
-                                       static_cast<std::uint8_t>(rt.config.frame_terminator));
+                                       static_cast<std::uint8_t>(rt.frame_file.terminator));
     const int length = static_cast<int>(std::min(terminator, text_end) - scratch.data());
     std::copy_n(scratch.data(), length, rt.frame_file.buffer.data());
     rt.frame_file.buffer[length] = 0;
     return 0;
 }
 
-void close_frame_files(runtime::Runtime& rt)
+void close_frame_files(State& rt)
 {
     for (platform::FileHandle* file : {&rt.frame_file.frame_handle, &rt.frame_file.index_handle}) {
         if (*file != platform::kNoFile) {

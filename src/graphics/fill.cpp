@@ -14,23 +14,23 @@ namespace {
 
 constexpr int kScreenRows = 200;
 
-int screen_columns(const runtime::Runtime& rt)
+int screen_columns(const State& rt)
 {
     return rt.screen_mode == 'M' ? 320 : 640;
 }
 
-bool on_screen(const runtime::Runtime& rt, int row, int column)
+bool on_screen(const State& rt, int row, int column)
 {
     return row >= 0 && row < kScreenRows && column >= 0 && column < screen_columns(rt);
 }
 
-bool set_or_off_screen(runtime::Runtime& rt, int row, int column)
+bool set_or_off_screen(State& rt, int row, int column)
 {
     return !on_screen(rt, row, column) ||
            read_dot(rt, static_cast<std::int16_t>(row), static_cast<std::int16_t>(column)) != 0;
 }
 
-bool clear_or_off_screen(runtime::Runtime& rt, int row, int column)
+bool clear_or_off_screen(State& rt, int row, int column)
 {
     return !on_screen(rt, row, column) ||
            read_dot(rt, static_cast<std::int16_t>(row), static_cast<std::int16_t>(column)) == 0;
@@ -55,7 +55,7 @@ struct StartDot
     std::int16_t colour = 0;
 };
 
-StartDot start_dot(runtime::Runtime& rt)
+StartDot start_dot(State& rt)
 {
     return StartDot{static_cast<std::int16_t>(runtime::operand_value(rt, 0)),
                     static_cast<std::int16_t>(runtime::operand_value(rt, 1)),
@@ -64,7 +64,7 @@ StartDot start_dot(runtime::Runtime& rt)
 
 }  // namespace
 
-void FILL(runtime::Runtime& rt)
+void FILL(State& rt)
 {
     const StartDot start = start_dot(rt);
     const int column = start.column;
@@ -78,7 +78,7 @@ void FILL(runtime::Runtime& rt)
     }
 }
 
-void UNFILL(runtime::Runtime& rt)
+void UNFILL(State& rt)
 {
     const StartDot start = start_dot(rt);
     const int column = start.column;

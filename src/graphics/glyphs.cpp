@@ -18,7 +18,7 @@ struct Origin
     int column = 0;
 };
 
-Origin glyph_origin(runtime::Runtime& rt)
+Origin glyph_origin(State& rt)
 {
     const char placement = runtime::operand_text(rt, 3)[0];
     const int row = static_cast<std::int16_t>(runtime::operand_value(rt, 1));
@@ -33,7 +33,7 @@ Origin glyph_origin(runtime::Runtime& rt)
     return Origin{row, column};
 }
 
-int glyph_code(runtime::Runtime& rt)
+int glyph_code(State& rt)
 {
     const char* text = runtime::operand_text(rt, 0);
     if (text[0] == '"') {
@@ -44,7 +44,7 @@ int glyph_code(runtime::Runtime& rt)
 
 }  // namespace
 
-void GRTEXT(runtime::Runtime& rt)
+void GRTEXT(State& rt)
 {
     const auto colour = static_cast<std::int16_t>(runtime::operand_value(rt, 4));
     const Origin origin = glyph_origin(rt);

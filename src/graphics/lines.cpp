@@ -36,8 +36,7 @@ std::int16_t as_16(int value)
 // One dot on every row from row1 to row2; the running column advances by the
 // column difference over the row difference per row, and each dot lies at the
 // running column plus one half, truncated toward zero.
-void draw_slanted(runtime::Runtime& rt, int row1, int column1, int row2, int column2,
-                  std::int16_t colour)
+void draw_slanted(State& rt, int row1, int column1, int row2, int column2, std::int16_t colour)
 {
     const int rows = std::abs(row2 - row1);
     const int row_step = row2 > row1 ? 1 : -1;
@@ -53,19 +52,19 @@ void draw_slanted(runtime::Runtime& rt, int row1, int column1, int row2, int col
 
 }  // namespace
 
-void write_dot(runtime::Runtime& rt, std::int16_t row, std::int16_t column, std::int16_t colour)
+void write_dot(State& rt, std::int16_t row, std::int16_t column, std::int16_t colour)
 {
     // Only the colour bits take effect; bit 7, which would make the dot
     // service exclusive-or the dot, never reaches it: drawing replaces.
     rt.pc.write_dot(row, column, static_cast<std::uint8_t>(colour & 0x03));
 }
 
-std::int16_t read_dot(runtime::Runtime& rt, std::int16_t row, std::int16_t column)
+std::int16_t read_dot(State& rt, std::int16_t row, std::int16_t column)
 {
     return rt.pc.read_dot(row, column);
 }
 
-void draw_line(runtime::Runtime& rt, std::int16_t row1, std::int16_t column1, std::int16_t row2,
+void draw_line(State& rt, std::int16_t row1, std::int16_t column1, std::int16_t row2,
                std::int16_t column2, std::int16_t colour, std::int16_t gap)
 {
     if (row1 == row2 && column1 == column2) {
@@ -84,13 +83,12 @@ void draw_line(runtime::Runtime& rt, std::int16_t row1, std::int16_t column1, st
     }
 }
 
-void solid_line(runtime::Runtime& rt, int row1, int column1, int row2, int column2,
-                std::int16_t colour)
+void solid_line(State& rt, int row1, int column1, int row2, int column2, std::int16_t colour)
 {
     draw_line(rt, as_16(row1), as_16(column1), as_16(row2), as_16(column2), colour, 0);
 }
 
-void draw_circle(runtime::Runtime& rt, std::int16_t centre_row, std::int16_t centre_column,
+void draw_circle(State& rt, std::int16_t centre_row, std::int16_t centre_column,
                  std::int16_t radius, std::int16_t colour)
 {
     const CircleAspect aspect = rt.circle_aspect;

@@ -13,13 +13,13 @@
 #include <cstdint>
 #include <utility>
 
+#include "graphics/state.h"
 #include "runtime/operands.h"
-#include "runtime/runtime.h"
 
 namespace verimont::graphics {
 
 template <std::same_as<std::int16_t>... Values>
-void call_with_operand_values(runtime::Runtime& rt, void (*operation)(runtime::Runtime&, Values...))
+void call_with_operand_values(State& rt, void (*operation)(State&, Values...))
 {
     // The values are read into an array first so that the operands are
     // evaluated in order (a missing variable reports itself in that order).

@@ -42,7 +42,7 @@ int line_offset(char screen_mode, int row, int line)
     return 4 * kLineBytes * row + kLineBytes * (even_line / 2) + (line % 2) * kOddBankOffset;
 }
 
-void transfer_text_window(runtime::Runtime& rt, const PictureWindow& window, int source)
+void transfer_text_window(State& rt, const PictureWindow& window, int source)
 {
     const int row_bytes =
         screen::current_video_mode(rt) == kTextMode ? kTextRowBytesMode3 : kTextRowBytesOther;
@@ -56,7 +56,7 @@ void transfer_text_window(runtime::Runtime& rt, const PictureWindow& window, int
     }
 }
 
-void transfer_graphics_window(runtime::Runtime& rt, const PictureWindow& window, int source)
+void transfer_graphics_window(State& rt, const PictureWindow& window, int source)
 {
     const int width = window.right_column - window.left_column + 1;
     const std::span<std::uint8_t> memory =
@@ -73,7 +73,7 @@ void transfer_graphics_window(runtime::Runtime& rt, const PictureWindow& window,
 
 }  // namespace
 
-void transfer_window(runtime::Runtime& rt, const PictureWindow& window, int buffer_start)
+void transfer_window(State& rt, const PictureWindow& window, int buffer_start)
 {
     if (window.right_column < window.left_column) {
         return;

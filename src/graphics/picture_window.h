@@ -2,7 +2,7 @@
 // from the picture buffer into display memory, laid out for the screen mode.
 #pragma once
 
-#include "runtime/runtime.h"
+#include "graphics/state.h"
 
 namespace verimont::graphics {
 
@@ -20,6 +20,6 @@ struct PictureWindow
 // `buffer_start`, into display memory. Bytes that would come from beyond the
 // buffer or land outside display memory are left out; a window whose right
 // column lies left of its left column transfers nothing.
-void transfer_window(runtime::Runtime& rt, const PictureWindow& window, int buffer_start);
+void transfer_window(State& rt, const PictureWindow& window, int buffer_start);
 
 }  // namespace verimont::graphics

@@ -36,8 +36,7 @@ constexpr int kEgaSecondPartBytes = 11616;
 
 // Reads up to `count` bytes into the picture buffer at `offset`, as far as
 // the buffer reaches.
-void read_into_buffer(runtime::Runtime& rt, platform::FileHandle file, std::int32_t offset,
-                      std::int32_t count)
+void read_into_buffer(State& rt, platform::FileHandle file, std::int32_t offset, std::int32_t count)
 {
     // The range test comes first: the room is worked out only for an offset
     // inside the buffer, where it cannot overflow.
@@ -49,7 +48,7 @@ void read_into_buffer(runtime::Runtime& rt, platform::FileHandle file, std::int3
                     static_cast<int>(std::min(count, room)));
 }
 
-std::int32_t file_size(runtime::Runtime& rt, platform::FileHandle file)
+std::int32_t file_size(State& rt, platform::FileHandle file)
 {
     const std::int32_t size = rt.pc.seek_file(file, 0, platform::SeekOrigin::end);
     rt.pc.seek_file(file, 0, platform::SeekOrigin::start);
@@ -58,7 +57,7 @@ std::int32_t file_size(runtime::Runtime& rt, platform::FileHandle file)
 
 // The buffer onto the CGA screen: with F it replaces all 16384 bytes,
 // otherwise the shown bytes of both banks are OR-ed onto what is there.
-void transfer_screen(runtime::Runtime& rt)
+void transfer_screen(State& rt)
 {
     const std::span<std::uint8_t> memory = rt.pc.cga_memory();
     if (runtime::operand_text(rt, 2)[0] == 'F') {
@@ -75,7 +74,7 @@ void transfer_screen(runtime::Runtime& rt)
 
 // Value and count pairs, read in blocks of 512 bytes; a pair never spans
 // two blocks. A count of 1-127 gives that many copies, 0 and 128-255 none.
-void expand_compressed(runtime::Runtime& rt, platform::FileHandle file)
+void expand_compressed(State& rt, platform::FileHandle file)
 {
     std::array<std::uint8_t, kCompressedBlockBytes> block{};
     int output = 0;
@@ -93,7 +92,7 @@ void expand_compressed(runtime::Runtime& rt, platform::FileHandle file)
     }
 }
 
-void show_ega_image(runtime::Runtime& rt, platform::FileHandle file)
+void show_ega_image(State& rt, platform::FileHandle file)
 {
     const std::span<std::uint8_t> memory = rt.pc.ega_memory();
     read_into_buffer(rt, file, 0, kEgaFirstPartBytes);
@@ -104,7 +103,7 @@ void show_ega_image(runtime::Runtime& rt, platform::FileHandle file)
 }
 
 // A CGA screen image shown in EGA memory, its dot rows one after another.
-void show_screen_image_on_ega(runtime::Runtime& rt, platform::FileHandle file)
+void show_screen_image_on_ega(State& rt, platform::FileHandle file)
 {
     rt.pc.seek_file(file, kScreenImageHeaderBytes, platform::SeekOrigin::start);
     read_into_buffer(rt, file, 0, kPictureBufferBytes);
@@ -119,7 +118,7 @@ void show_screen_image_on_ega(runtime::Runtime& rt, platform::FileHandle file)
 }
 
 // The whole file into the buffer from the offset; nothing is shown.
-void load_only(runtime::Runtime& rt, platform::FileHandle file)
+void load_only(State& rt, platform::FileHandle file)
 {
     const std::int32_t size = file_size(rt, file);
     // An offset outside the buffer loads nothing.
@@ -127,7 +126,7 @@ void load_only(runtime::Runtime& rt, platform::FileHandle file)
 }
 
 // Dot rows top to bottom, OR-ed alternately into the two banks.
-void show_row_order_image(runtime::Runtime& rt, platform::FileHandle file)
+void show_row_order_image(State& rt, platform::FileHandle file)
 {
     rt.pc.seek_file(file, kRowOrderHeaderBytes, platform::SeekOrigin::start);
     read_into_buffer(rt, file, 0, kPictureBufferBytes);
@@ -141,7 +140,7 @@ void show_row_order_image(runtime::Runtime& rt, platform::FileHandle file)
     rt.pc.display_memory_written();
 }
 
-void show_window_image(runtime::Runtime& rt, platform::FileHandle file)
+void show_window_image(State& rt, platform::FileHandle file)
 {
     const std::int32_t size = file_size(rt, file);
     read_into_buffer(rt, file, 0, size);
@@ -151,7 +150,7 @@ void show_window_image(runtime::Runtime& rt, platform::FileHandle file)
     transfer_window(rt, window, 0);
 }
 
-void show_screen_image(runtime::Runtime& rt, platform::FileHandle file)
+void show_screen_image(State& rt, platform::FileHandle file)
 {
     rt.pc.seek_file(file, kScreenImageHeaderBytes, platform::SeekOrigin::start);
     read_into_buffer(rt, file, 0, kPictureBufferBytes);
@@ -160,7 +159,7 @@ void show_screen_image(runtime::Runtime& rt, platform::FileHandle file)
 
 }  // namespace
 
-void PICTUR(runtime::Runtime& rt)
+void PICTUR(State& rt)
 {
     std::array<char, kNameBytes> name{};
     runtime::operand_string(rt, 0, name);

@@ -15,7 +15,7 @@ constexpr int kChoosePalette = 1;
 
 }  // namespace
 
-void SCREEN(runtime::Runtime& rt)
+void SCREEN(State& rt)
 {
     const std::int32_t mode = runtime::operand_value(rt, 0);
     if (mode == kMode320) {
@@ -32,12 +32,12 @@ void SCREEN(runtime::Runtime& rt)
     screen::set_cursor_lines(rt, screen::kHiddenCursorStart, screen::kHiddenCursorEnd);
 }
 
-void PALETT(runtime::Runtime& rt)
+void PALETT(State& rt)
 {
     rt.pc.set_colour_palette(kChoosePalette, runtime::operand_value(rt, 0));
 }
 
-void set_text_mode(runtime::Runtime& rt)
+void set_text_mode(State& rt)
 {
     rt.pc.set_video_mode(kTextMode);
 }

@@ -12,8 +12,8 @@ constexpr int kCellDots = 8;
 
 }  // namespace
 
-void draw_rectangle(runtime::Runtime& rt, std::int16_t row1, std::int16_t column1,
-                    std::int16_t row2, std::int16_t column2, std::int16_t colour)
+void draw_rectangle(State& rt, std::int16_t row1, std::int16_t column1, std::int16_t row2,
+                    std::int16_t column2, std::int16_t colour)
 {
     solid_line(rt, row1, column1, row2, column1, colour);
     solid_line(rt, row2, column1, row2, column2, colour);
@@ -21,7 +21,7 @@ void draw_rectangle(runtime::Runtime& rt, std::int16_t row1, std::int16_t column
     solid_line(rt, row1, column2, row1, column1, colour);
 }
 
-void draw_triangle(runtime::Runtime& rt, std::int16_t row1, std::int16_t column1, std::int16_t row2,
+void draw_triangle(State& rt, std::int16_t row1, std::int16_t column1, std::int16_t row2,
                    std::int16_t column2, std::int16_t row3, std::int16_t column3,
                    std::int16_t colour)
 {
@@ -30,8 +30,8 @@ void draw_triangle(runtime::Runtime& rt, std::int16_t row1, std::int16_t column1
     solid_line(rt, row3, column3, row1, column1, colour);
 }
 
-void draw_cell_box(runtime::Runtime& rt, std::int16_t text_row, std::int16_t text_column,
-                   std::int16_t width, std::int16_t colour)
+void draw_cell_box(State& rt, std::int16_t text_row, std::int16_t text_column, std::int16_t width,
+                   std::int16_t colour)
 {
     // One blank dot between the box and the cells above, left and right; none below.
     const int top = kCellDots * text_row - 2;
@@ -42,16 +42,16 @@ void draw_cell_box(runtime::Runtime& rt, std::int16_t text_row, std::int16_t tex
                    static_cast<std::int16_t>(bottom), static_cast<std::int16_t>(right), colour);
 }
 
-void draw_underline(runtime::Runtime& rt, std::int16_t text_row, std::int16_t text_column,
-                    std::int16_t width, std::int16_t colour)
+void draw_underline(State& rt, std::int16_t text_row, std::int16_t text_column, std::int16_t width,
+                    std::int16_t colour)
 {
     const int row = kCellDots * text_row + kCellDots;
     solid_line(rt, row, kCellDots * text_column - 2, row, kCellDots * (text_column + width),
                colour);
 }
 
-void draw_radical(runtime::Runtime& rt, std::int16_t text_row, std::int16_t text_column,
-                  std::int16_t width, std::int16_t colour)
+void draw_radical(State& rt, std::int16_t text_row, std::int16_t text_column, std::int16_t width,
+                  std::int16_t colour)
 {
     const int bar_row = kCellDots * text_row - 1;      // one row above the cells
     const int bar_left = kCellDots * text_column - 2;  // where the long up-stroke ends

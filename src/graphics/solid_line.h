@@ -4,11 +4,10 @@
 
 #include <cstdint>
 
-#include "runtime/runtime.h"
+#include "graphics/state.h"
 
 namespace verimont::graphics {
 
-void solid_line(runtime::Runtime& rt, int row1, int column1, int row2, int column2,
-                std::int16_t colour);
+void solid_line(State& rt, int row1, int column1, int row2, int column2, std::int16_t colour);
 
 }  // namespace verimont::graphics

@@ -20,14 +20,13 @@
 namespace verimont::runner {
 namespace {
 
-using runtime::Runtime;
-
-// A command: the Runtime, then its plain arguments, all 16-bit. A result
-// that it gives is already in rt.last_result, so the call drops it.
+// A command: its layer's level of the state, then its plain arguments, all
+// 16-bit. A result that it gives is already in rt.last_result, so the call
+// drops it.
 template <auto function>
 struct CommandCall;
 
-template <typename Result, typename... Plain, Result (*function)(Runtime&, Plain...)>
+template <typename Level, typename Result, typename... Plain, Result (*function)(Level&, Plain...)>
 struct CommandCall<function>
 {
     static_assert(sizeof...(Plain) <= kMaxPlainArguments);

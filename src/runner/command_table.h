@@ -3,8 +3,8 @@
 // directly; only the statement runner looks them up by name.
 //
 // One line an entry, grouped by folder in command_table.cpp:
-//   command<runtime::COMPUT>("COMPUT"),         void COMPUT(Runtime&)
-//   command<runtime::DCLNUM>("DCLNUM"),         plain arguments after the Runtime,
+//   command<runtime::COMPUT>("COMPUT"),         void COMPUT(runtime::State&)
+//   command<runtime::DCLNUM>("DCLNUM"),         plain arguments after the state,
 //                                               given on the statement line: DCLNUM 100 "..."
 //   command<runtime::IFTEST>("IFTEST"),         a command that gives a result (it stores
 //                                               the result in rt.last_result itself)

@@ -14,9 +14,7 @@
 namespace verimont::runner {
 namespace {
 
-using runtime::Runtime;
-
-void write_output(Runtime& rt, std::string_view text)
+void write_output(graphics::State& rt, std::string_view text)
 {
     rt.pc.write_standard_output(text.data(), static_cast<int>(text.size()));
 }
@@ -26,7 +24,7 @@ std::string number_text(std::int64_t value)
     return std::to_string(value);
 }
 
-void print_variables(Runtime& rt, const std::vector<std::string>& references)
+void print_variables(graphics::State& rt, const std::vector<std::string>& references)
 {
     for (const std::string& reference : references) {
         std::int16_t index = runtime::find_symbol(rt, reference.c_str());
@@ -41,7 +39,7 @@ void print_variables(Runtime& rt, const std::vector<std::string>& references)
     }
 }
 
-void print_symbols(Runtime& rt)
+void print_symbols(graphics::State& rt)
 {
     int used = std::clamp<int>(rt.symbols.used, 0, runtime::kSymbolStorage);
     for (int index = 0; index < used; ++index) {
@@ -57,7 +55,7 @@ void print_symbols(Runtime& rt)
                          " pool=" + number_text(rt.pool.used) + "\n");
 }
 
-void print_operand_string(Runtime& rt, const Statement& statement)
+void print_operand_string(graphics::State& rt, const Statement& statement)
 {
     // A string operand can be as long as the string pool.
     std::array<char, runtime::kStringPoolBytes + 1> text{};
@@ -68,7 +66,7 @@ void print_operand_string(Runtime& rt, const Statement& statement)
 
 void run_statement(app::Statements& statements, const Statement& statement, RunnerHost& host)
 {
-    Runtime& rt = statements.rt();
+    graphics::State& rt = statements.rt();
     switch (statement.directive) {
         case Directive::command:
             statement.command->run(statements, statement.operand_text.c_str(), statement.plain);
@@ -101,7 +99,7 @@ void run_statement(app::Statements& statements, const Statement& statement, Runn
 
 }  // namespace
 
-void run_statements(Runtime& rt, const StatementScript& script, RunnerHost& host,
+void run_statements(graphics::State& rt, const StatementScript& script, RunnerHost& host,
                     bool with_base_name)
 {
     if (with_base_name) {

@@ -22,8 +22,8 @@
 #include <string_view>
 #include <vector>
 
+#include "graphics/state.h"
 #include "runner/command_table.h"
-#include "runtime/runtime.h"
 
 namespace verimont::runner {
 
@@ -77,7 +77,7 @@ class RunnerHost
 // on a configuration decoded from 51 blanks and without frame files. Ends
 // the program with status 0 after the last statement (ProgramExit), unless
 // a statement ended it before.
-[[noreturn]] void run_statements(runtime::Runtime& rt, const StatementScript& script,
+[[noreturn]] void run_statements(graphics::State& rt, const StatementScript& script,
                                  RunnerHost& host, bool with_base_name);
 
 }  // namespace verimont::runner

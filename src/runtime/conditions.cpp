@@ -48,7 +48,7 @@ Side number_side(std::int32_t number)
 // A quoted literal (the characters between the operand's first and last
 // character, the operand left unchanged), a variable (by its kind; a missing
 // one counts as the number 0), or a number.
-Side evaluate_side(Runtime& rt, int n)
+Side evaluate_side(State& rt, int n)
 {
     const std::string_view operand = operand_text(rt, n);
     if (operand.starts_with('"')) {
@@ -111,7 +111,7 @@ bool holds(Operator op, int order)
 }
 
 // The comparison whose left side is operand n.
-bool compare(Runtime& rt, int n)
+bool compare(State& rt, int n)
 {
     const Side left = evaluate_side(rt, n);
     if (!operand_present(rt, n + 1) || !operand_present(rt, n + 2)) {
@@ -130,7 +130,7 @@ bool compare(Runtime& rt, int n)
 
 }  // namespace
 
-std::int16_t IFTEST(Runtime& rt, std::int16_t form)
+std::int16_t IFTEST(State& rt, std::int16_t form)
 {
     const int first = form == kPlainForm ? 0 : 1;
     bool result = false;
@@ -148,7 +148,7 @@ std::int16_t IFTEST(Runtime& rt, std::int16_t form)
     return rt.last_result;
 }
 
-bool test_condition(Runtime& rt, const char* text)
+bool test_condition(State& rt, const char* text)
 {
     load_operands(rt, text);
     return IFTEST(rt, kPlainForm) == 1;

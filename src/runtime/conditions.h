@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "runtime/runtime.h"
+#include "runtime/state.h"
 
 namespace verimont::runtime {
 
@@ -14,10 +14,10 @@ inline constexpr std::int16_t kPlainForm = 2;
 
 // 1 when the condition holds, else 0; also stored in rt.last_result. In the
 // plain form the condition starts at operand 0, in any other at operand 1.
-std::int16_t IFTEST(Runtime& rt, std::int16_t form);
+std::int16_t IFTEST(State& rt, std::int16_t form);
 
 // The application's shorthand for a plain-form test: loads `text` (which
 // stays loaded) and gives IFTEST's result.
-bool test_condition(Runtime& rt, const char* text);
+bool test_condition(State& rt, const char* text);
 
 }  // namespace verimont::runtime

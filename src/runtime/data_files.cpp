@@ -4,7 +4,7 @@
 
 namespace verimont::runtime {
 
-DataFileName data_file_name(const Runtime& rt, std::string_view suffix)
+DataFileName data_file_name(const State& rt, std::string_view suffix)
 {
     DataFileName name;
     constexpr int kLast = kDataFileNameBytes - 1;  // room for the NUL
@@ -24,7 +24,7 @@ DataFileName data_file_name(const Runtime& rt, std::string_view suffix)
     return name;
 }
 
-platform::FileHandle open_data_file_or_end(Runtime& rt, std::string_view suffix)
+platform::FileHandle open_data_file_or_end(State& rt, std::string_view suffix)
 {
     const DataFileName name = data_file_name(rt, suffix);
     const platform::FileHandle file = rt.pc.open_file(name.c_str());

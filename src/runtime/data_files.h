@@ -6,7 +6,7 @@
 #include <array>
 #include <string_view>
 
-#include "runtime/runtime.h"
+#include "runtime/state.h"
 
 namespace verimont::runtime {
 
@@ -24,10 +24,10 @@ struct DataFileName
 };
 
 // The base name followed by `suffix`, cut to fit.
-DataFileName data_file_name(const Runtime& rt, std::string_view suffix);
+DataFileName data_file_name(const State& rt, std::string_view suffix);
 
 // Opens the base name followed by `suffix` for reading; when it cannot be
 // opened, writes "Unable to open NAME" on a new line and ends the program.
-platform::FileHandle open_data_file_or_end(Runtime& rt, std::string_view suffix);
+platform::FileHandle open_data_file_or_end(State& rt, std::string_view suffix);
 
 }  // namespace verimont::runtime

@@ -17,7 +17,7 @@ namespace {
 
 // Cuts the operand's name at its first "[" (in the operand buffer) and gives
 // the element count written after it, or 1.
-std::int16_t element_count(Runtime& rt, int n)
+std::int16_t element_count(State& rt, int n)
 {
     char* text = rt.operands.buffer.data() + rt.operands.starts[n];
     char* bracket = std::strchr(text, '[');
@@ -30,7 +30,7 @@ std::int16_t element_count(Runtime& rt, int n)
 
 // Fills the next entry when the storage has room. The name is NUL-padded
 // (find_symbol compares the whole field); a longer one keeps six characters.
-void add_entry(Runtime& rt, const char* name, const Symbol& fields)
+void add_entry(State& rt, const char* name, const Symbol& fields)
 {
     SymbolTable& table = rt.symbols;
     if (table.used >= kSymbolStorage) {
@@ -45,7 +45,7 @@ void add_entry(Runtime& rt, const char* name, const Symbol& fields)
 
 // A new slot of `length` + 1 bytes at the end of the pool; its first byte
 // becomes NUL when it lies within the pool.
-std::int32_t add_slot(Runtime& rt, std::int16_t length)
+std::int32_t add_slot(State& rt, std::int16_t length)
 {
     StringPool& pool = rt.pool;
     const std::int32_t offset = pool.used;
@@ -60,7 +60,7 @@ std::int32_t add_slot(Runtime& rt, std::int16_t length)
 
 }  // namespace
 
-void DCLNUM(Runtime& rt, std::int16_t maxsyms)
+void DCLNUM(State& rt, std::int16_t maxsyms)
 {
     const std::int32_t low = operand_value(rt, 0);
     const std::int32_t high = operand_value(rt, 1);
@@ -76,7 +76,7 @@ void DCLNUM(Runtime& rt, std::int16_t maxsyms)
     }
 }
 
-void DCLSTR(Runtime& rt, std::int16_t maxsyms, std::int16_t strsize)
+void DCLSTR(State& rt, std::int16_t maxsyms, std::int16_t strsize)
 {
     // A negative length is taken as 0: a slot of one byte, always empty.
     const std::int16_t length =

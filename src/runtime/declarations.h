@@ -3,13 +3,13 @@
 
 #include <cstdint>
 
-#include "runtime/runtime.h"
+#include "runtime/state.h"
 
 namespace verimont::runtime {
 
 // Operands: low, high, then one name each (NAME or NAME[count]).
-void DCLNUM(Runtime& rt, std::int16_t maxsyms);
+void DCLNUM(State& rt, std::int16_t maxsyms);
 // Operands: the declared length, then one name each (NAME or NAME[count]).
-void DCLSTR(Runtime& rt, std::int16_t maxsyms, std::int16_t strsize);
+void DCLSTR(State& rt, std::int16_t maxsyms, std::int16_t strsize);
 
 }  // namespace verimont::runtime

@@ -5,7 +5,7 @@
 
 namespace verimont::runtime {
 
-void print_message(Runtime& rt, const char* format, ...)
+void print_message(State& rt, const char* format, ...)
 {
     char text[kMessageBytes];
     va_list arguments;

@@ -51,7 +51,7 @@ std::int32_t remainder(std::int32_t a, std::int32_t b)
 }
 
 // Applies one expression token; only its first character counts.
-void apply_token(Runtime& rt, const char* token)
+void apply_token(State& rt, const char* token)
 {
     const char first = token[0];
     if (first >= '0' && first <= '9') {
@@ -88,7 +88,7 @@ void apply_token(Runtime& rt, const char* token)
 }
 
 // Adds `step` to each variable named from operand `first` on.
-void step_variables(Runtime& rt, int first, std::int32_t step)
+void step_variables(State& rt, int first, std::int32_t step)
 {
     for (int n = first; operand_present(rt, n); ++n) {
         const std::int16_t index = find_symbol(rt, operand_text(rt, n));
@@ -98,7 +98,7 @@ void step_variables(Runtime& rt, int first, std::int32_t step)
 
 }  // namespace
 
-std::int32_t push_long(Runtime& rt, std::int32_t value)
+std::int32_t push_long(State& rt, std::int32_t value)
 {
     LongStack& stack = rt.long_stack;
     if (stack.depth >= kLongStackDepth || stack.depth < 0) {
@@ -111,7 +111,7 @@ std::int32_t push_long(Runtime& rt, std::int32_t value)
     return value;
 }
 
-std::int32_t pop_long(Runtime& rt)
+std::int32_t pop_long(State& rt)
 {
     LongStack& stack = rt.long_stack;
     if (stack.depth <= 0 || stack.depth > kLongStackDepth) {
@@ -122,7 +122,7 @@ std::int32_t pop_long(Runtime& rt)
     return stack.entries[stack.depth];
 }
 
-void COMPUT(Runtime& rt)
+void COMPUT(State& rt)
 {
     const std::int16_t target = find_symbol(rt, operand_text(rt, 0));
     rt.long_stack.depth = 0;
@@ -143,7 +143,7 @@ void COMPUT(Runtime& rt)
     entry->value = result;
 }
 
-void SETNUM(Runtime& rt)
+void SETNUM(State& rt)
 {
     const std::int32_t value = operand_value(rt, 0);
     for (int n = 1; operand_present(rt, n); ++n) {
@@ -151,12 +151,12 @@ void SETNUM(Runtime& rt)
     }
 }
 
-void INCNUM(Runtime& rt)
+void INCNUM(State& rt)
 {
     step_variables(rt, 0, 1);
 }
 
-void DECNUM(Runtime& rt)
+void DECNUM(State& rt)
 {
     step_variables(rt, 0, -1);
 }

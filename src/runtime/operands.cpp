@@ -63,7 +63,7 @@ bool below_colon(char c)
 
 // The subscript of a reference whose "[" has just been cut out; `after` is
 // the text that followed it, changed in place.
-std::int16_t subscript_of(Runtime& rt, char* after)
+std::int16_t subscript_of(State& rt, char* after)
 {
     if (!(static_cast<unsigned char>(*after) > static_cast<unsigned char>('9'))) {
         return decimal_to_int16(after);
@@ -102,7 +102,7 @@ std::int16_t decimal_to_int16(const char* text)
     return static_cast<std::int16_t>(decimal_digits<std::uint16_t>(text));
 }
 
-void load_operands(Runtime& rt, const char* text)
+void load_operands(State& rt, const char* text)
 {
     OperandList& list = rt.operands;
     // A longer text keeps its first 149 characters.
@@ -134,12 +134,12 @@ void load_operands(Runtime& rt, const char* text)
     }
 }
 
-bool operand_present(const Runtime& rt, int n)
+bool operand_present(const State& rt, int n)
 {
     return n >= 0 && n < kMaxOperands && rt.operands.starts[n] != kAbsent;
 }
 
-const char* operand_text(const Runtime& rt, int n)
+const char* operand_text(const State& rt, int n)
 {
     if (!operand_present(rt, n)) {
         return "";
@@ -147,7 +147,7 @@ const char* operand_text(const Runtime& rt, int n)
     return rt.operands.buffer.data() + rt.operands.starts[n];
 }
 
-std::int32_t operand_value(Runtime& rt, int n)
+std::int32_t operand_value(State& rt, int n)
 {
     if (!operand_present(rt, n)) {
         return 0;
@@ -159,7 +159,7 @@ std::int32_t operand_value(Runtime& rt, int n)
     return numeric_value(rt, find_symbol(rt, text));
 }
 
-std::string_view operand_string_view(Runtime& rt, int n)
+std::string_view operand_string_view(State& rt, int n)
 {
     if (!operand_present(rt, n)) {
         return "";
@@ -174,7 +174,7 @@ std::string_view operand_string_view(Runtime& rt, int n)
     return std::string_view(text + 1, length > 1 ? length - 2 : 0);
 }
 
-void operand_string(Runtime& rt, int n, std::span<char> destination)
+void operand_string(State& rt, int n, std::span<char> destination)
 {
     if (destination.empty()) {
         return;
@@ -185,7 +185,7 @@ void operand_string(Runtime& rt, int n, std::span<char> destination)
     destination[length] = '\0';
 }
 
-std::int16_t find_symbol(Runtime& rt, const char* reference)
+std::int16_t find_symbol(State& rt, const char* reference)
 {
     // The working copy; a longer reference keeps its first 29 characters.
     char name[kReferenceBytes] = {};

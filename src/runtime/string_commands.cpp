@@ -39,14 +39,14 @@ char* position(std::span<char> slot, int p)
     return &slot[static_cast<std::size_t>(p - 1)];
 }
 
-std::int16_t target_of(Runtime& rt)
+std::int16_t target_of(State& rt)
 {
     return find_symbol(rt, operand_text(rt, 0));
 }
 
 }  // namespace
 
-void SETSTR(Runtime& rt)
+void SETSTR(State& rt)
 {
     const std::int16_t target = target_of(rt);
     const std::span<char> slot = string_slot(rt, target);
@@ -70,7 +70,7 @@ void SETSTR(Runtime& rt)
     slot[length] = '\0';
 }
 
-void SUBSTR(Runtime& rt)
+void SUBSTR(State& rt)
 {
     const std::int16_t target = target_of(rt);
     const std::int16_t source = find_symbol(rt, operand_text(rt, 1));
@@ -101,7 +101,7 @@ void SUBSTR(Runtime& rt)
     to[static_cast<std::size_t>(count)] = '\0';
 }
 
-void PUTSTR(Runtime& rt)
+void PUTSTR(State& rt)
 {
     const std::int16_t target = target_of(rt);
     std::array<char, kPutPieceBytes> piece{};
@@ -117,14 +117,14 @@ void PUTSTR(Runtime& rt)
     }
 }
 
-void STRNUM(Runtime& rt)
+void STRNUM(State& rt)
 {
     const std::int16_t target = target_of(rt);
     const std::int16_t source = find_symbol(rt, operand_text(rt, 1));
     store_numeric(rt, target, decimal_to_int32(string_text(rt, source)));
 }
 
-void NUMSTR(Runtime& rt)
+void NUMSTR(State& rt)
 {
     const std::int16_t target = target_of(rt);
     const std::int16_t source = find_symbol(rt, operand_text(rt, 1));

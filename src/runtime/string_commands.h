@@ -2,19 +2,19 @@
 // overwriting at a position, and conversions between texts and numbers.
 #pragma once
 
-#include "runtime/runtime.h"
+#include "runtime/state.h"
 
 namespace verimont::runtime {
 
 // Operand 0: the target; operands 1-29: pieces (quoted literals or string variables).
-void SETSTR(Runtime& rt);
+void SETSTR(State& rt);
 // Operands: target, source, start position, end position (positions from 1).
-void SUBSTR(Runtime& rt);
+void SUBSTR(State& rt);
 // Operands: target, piece (quoted literal or string variable), position.
-void PUTSTR(Runtime& rt);
+void PUTSTR(State& rt);
 // Operands: numeric target, string source.
-void STRNUM(Runtime& rt);
+void STRNUM(State& rt);
 // Operands: string target, numeric source.
-void NUMSTR(Runtime& rt);
+void NUMSTR(State& rt);
 
 }  // namespace verimont::runtime

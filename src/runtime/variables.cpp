@@ -5,7 +5,7 @@
 
 namespace verimont::runtime {
 
-Symbol* symbol_at(Runtime& rt, std::int16_t index)
+Symbol* symbol_at(State& rt, std::int16_t index)
 {
     if (index < 0 || index >= rt.symbols.used) {
         return nullptr;
@@ -13,20 +13,20 @@ Symbol* symbol_at(Runtime& rt, std::int16_t index)
     return &rt.symbols.entries[index];
 }
 
-std::int32_t numeric_value(Runtime& rt, std::int16_t index)
+std::int32_t numeric_value(State& rt, std::int16_t index)
 {
     const Symbol* entry = symbol_at(rt, index);
     return entry != nullptr ? entry->value : 0;
 }
 
-void store_numeric(Runtime& rt, std::int16_t index, std::int32_t value)
+void store_numeric(State& rt, std::int16_t index, std::int32_t value)
 {
     if (Symbol* entry = symbol_at(rt, index); entry != nullptr) {
         entry->value = value;
     }
 }
 
-std::span<char> string_slot(Runtime& rt, std::int16_t index)
+std::span<char> string_slot(State& rt, std::int16_t index)
 {
     const Symbol* entry = symbol_at(rt, index);
     if (entry == nullptr || entry->kind != 'S' || entry->value < 0 ||
@@ -41,7 +41,7 @@ std::span<char> string_slot(Runtime& rt, std::int16_t index)
         .subspan(static_cast<std::size_t>(offset), static_cast<std::size_t>(end - offset));
 }
 
-const char* string_text(Runtime& rt, std::int16_t index)
+const char* string_text(State& rt, std::int16_t index)
 {
     const std::span<char> slot = string_slot(rt, index);
     // Writers keep a NUL within every slot; a slot without one (only possible
@@ -52,7 +52,7 @@ const char* string_text(Runtime& rt, std::int16_t index)
     return slot.data();
 }
 
-void store_text(Runtime& rt, std::int16_t index, const char* text)
+void store_text(State& rt, std::int16_t index, const char* text)
 {
     const std::span<char> slot = string_slot(rt, index);
     if (slot.empty()) {

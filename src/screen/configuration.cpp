@@ -13,7 +13,7 @@ namespace {
 
 // "PRN" when the target is "LPT" (exactly), else the base name, a full stop
 // and the target's characters.
-runtime::DataFileName print_stream_name(const runtime::Runtime& rt)
+runtime::DataFileName print_stream_name(const State& rt)
 {
     const char* target = rt.config.printer_target.data();
     if (std::strcmp(target, "LPT") == 0) {
@@ -39,7 +39,7 @@ bool same_name_ignoring_case(const char* a, const char* b)
 
 // A print file named like one of the data files would empty the file that
 // start-up has just opened (DOS names match whatever their case).
-bool names_a_data_file(const runtime::Runtime& rt, const runtime::DataFileName& name)
+bool names_a_data_file(const State& rt, const runtime::DataFileName& name)
 {
     for (const char* suffix : {".CFG", ".FRM", ".IND"}) {
         if (same_name_ignoring_case(name.c_str(), runtime::data_file_name(rt, suffix).c_str())) {
@@ -51,12 +51,12 @@ bool names_a_data_file(const runtime::Runtime& rt, const runtime::DataFileName& 
 
 }  // namespace
 
-platform::FileHandle open_configuration(runtime::Runtime& rt)
+platform::FileHandle open_configuration(State& rt)
 {
     return runtime::open_data_file_or_end(rt, ".CFG");
 }
 
-void load_configuration(runtime::Runtime& rt, platform::FileHandle record_file)
+void load_configuration(State& rt, platform::FileHandle record_file)
 {
     ConfigRecord record = blank_configuration_record();
     int bytes_read = 0;
@@ -78,9 +78,15 @@ void load_configuration(runtime::Runtime& rt, platform::FileHandle record_file)
     }
 }
 
-void apply_configuration(runtime::Runtime& rt, const ConfigRecord& record)
+void apply_configuration(State& rt, const ConfigRecord& record)
 {
-    rt.config = decode_configuration(record);
+    use_configuration(rt, decode_configuration(record));
+}
+
+void use_configuration(State& rt, const RuntimeConfig& config)
+{
+    rt.config = config;
+    rt.frame_file.terminator = config.frame_terminator;
 }
 
 }  // namespace verimont::screen

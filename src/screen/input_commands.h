@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "runtime/runtime.h"
+#include "screen/state.h"
 
 namespace verimont::screen {
 
@@ -17,18 +17,18 @@ inline constexpr int kInputErrorColumn = 44;
 inline constexpr int kInputFieldWidth = 40;
 
 // Operands: kind, result variable, escapes flag, optional raw-key variable.
-std::int16_t WAITKY(runtime::Runtime& rt);
+std::int16_t WAITKY(State& rt);
 // Operands: maximum digits ("0..." selects single-key mode), minimum,
 // maximum, result variable, echo flag, foreground, background, escapes flag.
-std::int16_t INPNUM(runtime::Runtime& rt);
+std::int16_t INPNUM(State& rt);
 // Operands: result string variable, echo flag, foreground, background, case
 // flag ("U" upper, "L" lower), escapes flag.
-std::int16_t INPSTR(runtime::Runtime& rt);
+std::int16_t INPSTR(State& rt);
 
 // The message in row 23 from column 44, the rest of the row cleared, then
 // the error beep.
-void show_input_error(runtime::Runtime& rt, const char* message, std::uint8_t attribute);
+void show_input_error(State& rt, const char* message, std::uint8_t attribute);
 // Row 23 from column 0 over `width` columns becomes spaces in the attribute.
-void clear_input_field(runtime::Runtime& rt, std::uint8_t attribute, int width);
+void clear_input_field(State& rt, std::uint8_t attribute, int width);
 
 }  // namespace verimont::screen

@@ -17,34 +17,32 @@ namespace {
 // The input cursor runs from this scan line to the runtime's end line.
 constexpr int kInputCursorStart = 7;
 
-void wait_demo_hundredths(runtime::Runtime& rt, std::int16_t hundredths)
+void wait_demo_hundredths(State& rt, std::int16_t hundredths)
 {
     if (rt.config.key_mode == 'D') {
         clock::delay(rt, hundredths);
     }
 }
 
-void hide_cursor(runtime::Runtime& rt)
+void hide_cursor(State& rt)
 {
     set_cursor_lines(rt, kHiddenCursorStart, kHiddenCursorEnd);
 }
 
 }  // namespace
 
-using runtime::Runtime;
-
-bool flag(const Runtime& rt, int n)
+bool flag(const State& rt, int n)
 {
     return runtime::operand_text(rt, n)[0] == 'Y';
 }
 
-std::int16_t give(Runtime& rt, std::int16_t result)
+std::int16_t give(State& rt, std::int16_t result)
 {
     rt.last_result = result;
     return result;
 }
 
-std::int16_t start_input(Runtime& rt, int result_operand)
+std::int16_t start_input(State& rt, int result_operand)
 {
     wait_demo_hundredths(rt, rt.config.demo_delay);
     if (rt.config.type_ahead == 'N') {
@@ -53,12 +51,12 @@ std::int16_t start_input(Runtime& rt, int result_operand)
     return runtime::find_symbol(rt, runtime::operand_text(rt, result_operand));
 }
 
-void show_input_cursor(Runtime& rt)
+void show_input_cursor(State& rt)
 {
     set_cursor_lines(rt, kInputCursorStart, rt.input_cursor_end_line);
 }
 
-std::int16_t escape_ending(Runtime& rt, std::int16_t result, bool entry_command)
+std::int16_t escape_ending(State& rt, std::int16_t result, bool entry_command)
 {
     hide_cursor(rt);
     if (entry_command) {
@@ -67,7 +65,7 @@ std::int16_t escape_ending(Runtime& rt, std::int16_t result, bool entry_command)
     return give(rt, result);
 }
 
-std::int16_t entry_ending(Runtime& rt, bool echo, std::uint8_t attribute)
+std::int16_t entry_ending(State& rt, bool echo, std::uint8_t attribute)
 {
     if (echo) {
         hide_cursor(rt);
@@ -77,7 +75,7 @@ std::int16_t entry_ending(Runtime& rt, bool echo, std::uint8_t attribute)
     return give(rt, 0);
 }
 
-void store_number(Runtime& rt, std::int16_t index, std::int32_t value)
+void store_number(State& rt, std::int16_t index, std::int32_t value)
 {
     const runtime::Symbol* symbol = runtime::symbol_at(rt, index);
     if (symbol != nullptr && symbol->kind == 'N') {
@@ -85,7 +83,7 @@ void store_number(Runtime& rt, std::int16_t index, std::int32_t value)
     }
 }
 
-std::uint8_t entry_attribute(Runtime& rt, int background_operand, int foreground_operand)
+std::uint8_t entry_attribute(State& rt, int background_operand, int foreground_operand)
 {
     if (!colour_display(rt)) {
         return kMonochromeNormal;
@@ -95,7 +93,7 @@ std::uint8_t entry_attribute(Runtime& rt, int background_operand, int foreground
                          runtime::operand_value(rt, foreground_operand)));
 }
 
-EntryKey read_entry_key(Runtime& rt, int i, bool escapes, std::int16_t& escape_result)
+EntryKey read_entry_key(State& rt, int i, bool escapes, std::int16_t& escape_result)
 {
     auto& line = rt.input_line;
     move_cursor(rt, kInputRow, i);
@@ -115,7 +113,7 @@ EntryKey read_entry_key(Runtime& rt, int i, bool escapes, std::int16_t& escape_r
     return EntryKey::byte;
 }
 
-void step_back(Runtime& rt, int& i, bool echo, std::uint8_t attribute)
+void step_back(State& rt, int& i, bool echo, std::uint8_t attribute)
 {
     if (i == 0) {
         error_beep(rt);
@@ -130,7 +128,7 @@ void step_back(Runtime& rt, int& i, bool echo, std::uint8_t attribute)
 
 }  // namespace input
 
-void show_input_error(runtime::Runtime& rt, const char* message, std::uint8_t attribute)
+void show_input_error(State& rt, const char* message, std::uint8_t attribute)
 {
     const int length = static_cast<int>(std::strlen(message));
     for (int k = 0; k < length; ++k) {
@@ -142,7 +140,7 @@ void show_input_error(runtime::Runtime& rt, const char* message, std::uint8_t at
     error_beep(rt);
 }
 
-void clear_input_field(runtime::Runtime& rt, std::uint8_t attribute, int width)
+void clear_input_field(State& rt, std::uint8_t attribute, int width)
 {
     move_cursor(rt, kInputRow, 0);
     put_cells(rt, input::kSpaceByte, attribute, width);

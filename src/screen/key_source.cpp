@@ -5,8 +5,6 @@
 namespace verimont::screen {
 namespace {
 
-using runtime::Runtime;
-
 constexpr int kFirstExtendedSlot = 1;  // F1; then F2 ... F10, key 11, key 12, 73, 81
 
 std::int16_t signed_key(std::uint8_t byte)
@@ -23,7 +21,7 @@ bool fires(const KeyBinding& binding, std::int16_t key)
 
 }  // namespace
 
-std::uint8_t read_key(Runtime& rt)
+std::uint8_t read_key(State& rt)
 {
     const std::uint8_t byte = rt.pc.console_input();
     if (rt.config.key_mode == 'L') {
@@ -37,12 +35,12 @@ std::uint8_t read_key(Runtime& rt)
     return byte;
 }
 
-bool key_pressed(Runtime& rt)
+bool key_pressed(State& rt)
 {
     return rt.pc.keystroke_waiting();
 }
 
-void flush_keyboard(Runtime& rt)
+void flush_keyboard(State& rt)
 {
     // Every read takes one waiting byte, so the loop ends with the buffer.
     while (key_pressed(rt)) {
@@ -52,17 +50,17 @@ void flush_keyboard(Runtime& rt)
     }
 }
 
-void beep(Runtime& rt, int half_period, int cycles)
+void beep(State& rt, int half_period, int cycles)
 {
     rt.pc.beep(half_period, cycles);
 }
 
-void error_beep(Runtime& rt)
+void error_beep(State& rt)
 {
     beep(rt, kErrorBeepHalfPeriod, kErrorBeepCycles);
 }
 
-std::int16_t check_escape(Runtime& rt, std::uint8_t byte)
+std::int16_t check_escape(State& rt, std::uint8_t byte)
 {
     auto& slots = rt.function_keys.slots;
     if (byte != 0) {
@@ -81,7 +79,7 @@ std::int16_t check_escape(Runtime& rt, std::uint8_t byte)
     return code;
 }
 
-void bind_key(Runtime& rt, int slot, std::int16_t key_code)
+void bind_key(State& rt, int slot, std::int16_t key_code)
 {
     if (slot >= 0 && slot < kKeySlots) {
         rt.function_keys.slots[slot].key_code = key_code;

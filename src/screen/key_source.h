@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "runtime/runtime.h"
+#include "screen/state.h"
 
 namespace verimont::screen {
 
@@ -27,21 +27,21 @@ inline constexpr int kDemoClickCycles = 5;
 inline constexpr int kDemoPauseLoops = 2000;
 
 // Next key byte, waiting for it (logged or clicked by the key mode).
-std::uint8_t read_key(runtime::Runtime& rt);
-bool key_pressed(runtime::Runtime& rt);
-void flush_keyboard(runtime::Runtime& rt);
+std::uint8_t read_key(State& rt);
+bool key_pressed(State& rt);
+void flush_keyboard(State& rt);
 // Square wave on the speaker; the error beep is beep(rt, 50, 1000).
-void beep(runtime::Runtime& rt, int half_period, int cycles);
-void error_beep(runtime::Runtime& rt);
+void beep(State& rt, int half_period, int cycles);
+void error_beep(State& rt);
 // An escape result (negative) when a bound slot fires; otherwise the key
 // byte, or for a 0 byte the extended code read here, as 0-255. Keys are
 // compared with the slots as signed bytes. Unmatched keys are never
 // negative, so a key of 128 or above cannot pass for an escape; the input
 // commands refuse such keys. The slots of key 11 and key 12 take their
 // codes from the configuration.
-std::int16_t check_escape(runtime::Runtime& rt, std::uint8_t byte);
+std::int16_t check_escape(State& rt, std::uint8_t byte);
 // Stores a key code in a slot (0 leaves it unbound); slots outside the
 // table are ignored.
-void bind_key(runtime::Runtime& rt, int slot, std::int16_t key_code);
+void bind_key(State& rt, int slot, std::int16_t key_code);
 
 }  // namespace verimont::screen

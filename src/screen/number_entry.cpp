@@ -12,7 +12,6 @@ namespace verimont::screen {
 namespace {
 
 using namespace input;
-using runtime::Runtime;
 
 constexpr int kDigitsOperand = 0;
 constexpr int kMinimumOperand = 1;
@@ -37,7 +36,7 @@ struct NumberEntry
 
 // Reads the digits of INPNUM into the input line; gives their number, or
 // an escape result.
-std::int16_t read_digits(Runtime& rt, const NumberEntry& entry)
+std::int16_t read_digits(State& rt, const NumberEntry& entry)
 {
     auto& line = rt.input_line;
     int i = 0;
@@ -90,7 +89,7 @@ std::int16_t read_digits(Runtime& rt, const NumberEntry& entry)
 
 }  // namespace
 
-std::int16_t INPNUM(Runtime& rt)
+std::int16_t INPNUM(State& rt)
 {
     const std::int16_t result_index = start_input(rt, kResultOperand);
     NumberEntry entry;

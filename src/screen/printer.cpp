@@ -2,12 +2,12 @@
 
 namespace verimont::screen {
 
-void open_print_stream(runtime::Runtime& rt, const char* name)
+void open_print_stream(State& rt, const char* name)
 {
     rt.print_stream.handle = rt.pc.create_file(name);
 }
 
-void close_print_stream(runtime::Runtime& rt)
+void close_print_stream(State& rt)
 {
     if (rt.print_stream.handle == platform::kNoFile) {
         return;
@@ -16,7 +16,7 @@ void close_print_stream(runtime::Runtime& rt)
     rt.print_stream.handle = platform::kNoFile;
 }
 
-void PRTSCR(runtime::Runtime& rt)
+void PRTSCR(State& rt)
 {
     rt.pc.print_screen();
 }

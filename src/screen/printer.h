@@ -4,16 +4,16 @@
 // the platform's print-screen service.
 #pragma once
 
-#include "runtime/runtime.h"
+#include "screen/state.h"
 
 namespace verimont::screen {
 
 // Opens the named file or device for writing (a file is created or emptied).
 // When that fails the run goes on without a print stream, silently.
-void open_print_stream(runtime::Runtime& rt, const char* name);
+void open_print_stream(State& rt, const char* name);
 // Writes pending output and closes the stream; nothing when none is open.
-void close_print_stream(runtime::Runtime& rt);
+void close_print_stream(State& rt);
 
-void PRTSCR(runtime::Runtime& rt);
+void PRTSCR(State& rt);
 
 }  // namespace verimont::screen

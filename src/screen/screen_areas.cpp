@@ -9,8 +9,6 @@
 namespace verimont::screen {
 namespace {
 
-using runtime::Runtime;
-
 constexpr int kBackgroundOperand = 4;
 constexpr int kForegroundOperand = 5;
 constexpr int kOpeningOperand = 6;
@@ -18,7 +16,7 @@ constexpr int kOpeningOperand = 6;
 // The 40 x 25 colour text mode, in which the opening box is slowed down.
 constexpr int kVideoMode40Columns = 1;
 
-bool text_mode(const Runtime& rt)
+bool text_mode(const State& rt)
 {
     return rt.screen_mode == 'T';
 }
@@ -37,7 +35,7 @@ struct BoxAttributes
     std::uint8_t frame = 0;
 };
 
-BoxAttributes box_attributes(Runtime& rt)
+BoxAttributes box_attributes(State& rt)
 {
     if (!text_mode(rt)) {
         return {0, static_cast<std::uint8_t>(runtime::operand_value(rt, kForegroundOperand))};
@@ -53,7 +51,7 @@ BoxAttributes box_attributes(Runtime& rt)
 
 // The frame first, then the inside cleared one column at a time from the
 // middle outwards; the frame's own rows and columns stay.
-void open_box(Runtime& rt, Rectangle box, BoxAttributes attributes)
+void open_box(State& rt, Rectangle box, BoxAttributes attributes)
 {
     const int video_mode = current_video_mode(rt);
     draw_frame(rt, box.top, box.left, box.bottom, box.right, attributes.frame);
@@ -85,7 +83,7 @@ void open_box(Runtime& rt, Rectangle box, BoxAttributes attributes)
 
 }  // namespace
 
-void CLRSCR(Runtime& rt)
+void CLRSCR(State& rt)
 {
     std::uint8_t attribute = 0;
     if (text_mode(rt)) {
@@ -97,7 +95,7 @@ void CLRSCR(Runtime& rt)
     clear_window(rt, 0, 0, 24, 79, attribute);
 }
 
-void BOX(Runtime& rt)
+void BOX(State& rt)
 {
     const Rectangle box{runtime::operand_value(rt, 0), runtime::operand_value(rt, 1),
                         runtime::operand_value(rt, 2), runtime::operand_value(rt, 3)};

@@ -2,15 +2,15 @@
 // graphics modes alike (the screen mode letter decides the attributes).
 #pragma once
 
-#include "runtime/runtime.h"
+#include "screen/state.h"
 
 namespace verimont::screen {
 
 // Operand: background colour.
-void CLRSCR(runtime::Runtime& rt);
+void CLRSCR(State& rt);
 // Operands: top, left, bottom, right, background, foreground (the frame
 // colour in graphics modes), and an optional seventh that opens the box from
 // the middle outwards.
-void BOX(runtime::Runtime& rt);
+void BOX(State& rt);
 
 }  // namespace verimont::screen

@@ -5,12 +5,12 @@
 
 namespace verimont::screen {
 
-void move_cursor(runtime::Runtime& rt, int row, int column)
+void move_cursor(State& rt, int row, int column)
 {
     rt.pc.set_cursor_position(row, column);
 }
 
-void put_cells(runtime::Runtime& rt, std::uint8_t character, std::uint8_t attribute, int count)
+void put_cells(State& rt, std::uint8_t character, std::uint8_t attribute, int count)
 {
     // A count below 1 covers no cell (a frame narrower than its corners, a
     // message that reaches the end of the row).
@@ -20,26 +20,24 @@ void put_cells(runtime::Runtime& rt, std::uint8_t character, std::uint8_t attrib
     rt.pc.write_character(character, attribute, count);
 }
 
-void set_cursor_lines(runtime::Runtime& rt, int start_line, int end_line)
+void set_cursor_lines(State& rt, int start_line, int end_line)
 {
     rt.pc.set_cursor_type(start_line, end_line);
 }
 
-void clear_window(runtime::Runtime& rt, int top, int left, int bottom, int right,
-                  std::uint8_t attribute)
+void clear_window(State& rt, int top, int left, int bottom, int right, std::uint8_t attribute)
 {
     // Scrolling down by 0 lines blanks the window.
     rt.pc.scroll_window_down(0, top, left, bottom, right, attribute);
 }
 
-void clear_whole_screen(runtime::Runtime& rt)
+void clear_whole_screen(State& rt)
 {
     move_cursor(rt, 0, 0);
     rt.pc.scroll_window_up(0, 0, 0, 24, 79, 7);
 }
 
-void draw_frame(runtime::Runtime& rt, int top, int left, int bottom, int right,
-                std::uint8_t attribute)
+void draw_frame(State& rt, int top, int left, int bottom, int right, std::uint8_t attribute)
 {
     const RuntimeConfig& config = rt.config;
     // Rows and columns next to the corners are computed in 64 bits so that
@@ -65,7 +63,7 @@ void draw_frame(runtime::Runtime& rt, int top, int left, int bottom, int right,
     cell(bottom, right, config.box_bottom_right, 1);
 }
 
-int current_video_mode(runtime::Runtime& rt)
+int current_video_mode(State& rt)
 {
     return rt.pc.current_video_mode();
 }

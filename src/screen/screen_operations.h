@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "runtime/runtime.h"
+#include "screen/state.h"
 
 namespace verimont::screen {
 
@@ -31,7 +31,7 @@ constexpr int as_position(std::int64_t value)
 inline constexpr std::int64_t kDistinctPositions = 256;
 
 // True when the configuration names a colour display ("C").
-inline bool colour_display(const runtime::Runtime& rt)
+inline bool colour_display(const State& rt)
 {
     return rt.config.display_kind == 'C';
 }
@@ -44,19 +44,17 @@ constexpr std::int32_t colour_attribute(std::int32_t background, std::int32_t fo
                                      static_cast<std::uint32_t>(foreground));
 }
 
-void move_cursor(runtime::Runtime& rt, int row, int column);
+void move_cursor(State& rt, int row, int column);
 // `count` copies of the character in the attribute from the cursor; the cursor stays.
-void put_cells(runtime::Runtime& rt, std::uint8_t character, std::uint8_t attribute, int count);
-void set_cursor_lines(runtime::Runtime& rt, int start_line, int end_line);
+void put_cells(State& rt, std::uint8_t character, std::uint8_t attribute, int count);
+void set_cursor_lines(State& rt, int start_line, int end_line);
 // Every cell of the rectangle becomes a space in the attribute.
-void clear_window(runtime::Runtime& rt, int top, int left, int bottom, int right,
-                  std::uint8_t attribute);
+void clear_window(State& rt, int top, int left, int bottom, int right, std::uint8_t attribute);
 // Cursor to row 0, column 0; the whole 80 x 25 screen blank in attribute 7.
-void clear_whole_screen(runtime::Runtime& rt);
+void clear_whole_screen(State& rt);
 // A frame of the configuration's frame characters.
-void draw_frame(runtime::Runtime& rt, int top, int left, int bottom, int right,
-                std::uint8_t attribute);
+void draw_frame(State& rt, int top, int left, int bottom, int right, std::uint8_t attribute);
 // The video mode in force.
-int current_video_mode(runtime::Runtime& rt);
+int current_video_mode(State& rt);
 
 }  // namespace verimont::screen

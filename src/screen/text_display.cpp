@@ -15,8 +15,6 @@
 namespace verimont::screen {
 namespace {
 
-using runtime::Runtime;
-
 constexpr int kRowOperand = 0;
 constexpr int kColumnOperand = 1;
 constexpr int kForegroundOperand = 2;
@@ -43,7 +41,7 @@ struct Origin
     std::int32_t column = 0;
 };
 
-Attributes choose_attributes(Runtime& rt)
+Attributes choose_attributes(State& rt)
 {
     if (!colour_display(rt)) {
         const bool reverse = runtime::operand_present(rt, kReverseOperand);
@@ -56,7 +54,7 @@ Attributes choose_attributes(Runtime& rt)
 
 // Copies at most a frame buffer's worth of `text` to the start of the
 // buffer.
-void copy_to_buffer(Runtime& rt, std::string_view text)
+void copy_to_buffer(State& rt, std::string_view text)
 {
     auto& buffer = rt.frame_file.buffer;
     const std::size_t length = std::min<std::size_t>(text.size(), kMaxTextLength);
@@ -65,7 +63,7 @@ void copy_to_buffer(Runtime& rt, std::string_view text)
     buffer[length] = '\0';
 }
 
-std::string_view buffer_text_from(Runtime& rt, std::int16_t start)
+std::string_view buffer_text_from(State& rt, std::int16_t start)
 {
     auto& buffer = rt.frame_file.buffer;
     const std::size_t offset = std::clamp<std::int16_t>(start, 0, kMaxTextLength);
@@ -82,7 +80,7 @@ std::string_view slot_text(std::span<const char> slot)
 // Fills the frame buffer with the text that the text operand names and gives
 // the repeat count: `count` for a literal or a string variable, 1 for a frame
 // or a frame element. A missing frame or variable leaves the text empty.
-std::int32_t fill_buffer(Runtime& rt, std::int32_t count)
+std::int32_t fill_buffer(State& rt, std::int32_t count)
 {
     const char* source = runtime::operand_text(rt, kTextOperand);
     rt.frame_file.buffer[0] = '\0';
@@ -114,7 +112,7 @@ std::int32_t fill_buffer(Runtime& rt, std::int32_t count)
     return 1;
 }
 
-void write_horizontally(Runtime& rt, Origin origin, Attributes attributes, int count)
+void write_horizontally(State& rt, Origin origin, Attributes attributes, int count)
 {
     const char* text = rt.frame_file.buffer.data();
     std::int64_t row = origin.row;
@@ -155,7 +153,7 @@ void write_horizontally(Runtime& rt, Origin origin, Attributes attributes, int c
 
 // One character a row downwards, the last one repeated below it; carriage
 // returns and the highlight character are written like any other.
-void write_vertically(Runtime& rt, Origin origin, std::int32_t attribute, int count)
+void write_vertically(State& rt, Origin origin, std::int32_t attribute, int count)
 {
     const char* text = rt.frame_file.buffer.data();
     for (int i = 0; text[i] != '\0'; ++i) {
@@ -169,7 +167,7 @@ void write_vertically(Runtime& rt, Origin origin, std::int32_t attribute, int co
 
 }  // namespace
 
-void DISPLY(Runtime& rt)
+void DISPLY(State& rt)
 {
     const Origin origin{runtime::operand_value(rt, kRowOperand),
                         runtime::operand_value(rt, kColumnOperand)};

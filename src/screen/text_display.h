@@ -7,7 +7,7 @@
 // graphics modes the same services draw the characters into the picture.
 #pragma once
 
-#include "runtime/runtime.h"
+#include "screen/state.h"
 
 namespace verimont::screen {
 
@@ -19,6 +19,6 @@ inline constexpr int kMaxRepeatCount = 2000;
 // otherwise vertical), count (also the highlight foreground), text, and an
 // optional eighth operand that puts a monochrome display's whole text in
 // reverse video.
-void DISPLY(runtime::Runtime& rt);
+void DISPLY(State& rt);
 
 }  // namespace verimont::screen

@@ -15,7 +15,6 @@ namespace verimont::screen {
 namespace {
 
 using namespace input;
-using runtime::Runtime;
 
 constexpr int kResultOperand = 0;
 constexpr int kEchoOperand = 1;
@@ -47,7 +46,7 @@ unsigned char converted_case(unsigned char character, char case_flag)
 
 // Reads the text of INPSTR into the input line; gives its length, or an
 // escape result.
-std::int16_t read_text(Runtime& rt, const TextEntry& entry)
+std::int16_t read_text(State& rt, const TextEntry& entry)
 {
     auto& line = rt.input_line;
     int i = 0;
@@ -94,13 +93,13 @@ std::int16_t read_text(Runtime& rt, const TextEntry& entry)
 }
 
 // The declared length of a string variable; 0 for anything else.
-std::int32_t declared_length(Runtime& rt, std::int16_t index)
+std::int32_t declared_length(State& rt, std::int16_t index)
 {
     const runtime::Symbol* symbol = runtime::symbol_at(rt, index);
     return symbol != nullptr && symbol->kind == 'S' ? symbol->high : 0;
 }
 
-void store_text(Runtime& rt, std::int16_t index, int length)
+void store_text(State& rt, std::int16_t index, int length)
 {
     const auto slot = runtime::string_slot(rt, index);
     if (slot.empty()) {
@@ -113,7 +112,7 @@ void store_text(Runtime& rt, std::int16_t index, int length)
 
 }  // namespace
 
-std::int16_t INPSTR(Runtime& rt)
+std::int16_t INPSTR(State& rt)
 {
     const std::int16_t result_index = start_input(rt, kResultOperand);
     TextEntry entry;

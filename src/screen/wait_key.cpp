@@ -11,7 +11,6 @@ namespace verimont::screen {
 namespace {
 
 using namespace input;
-using runtime::Runtime;
 
 constexpr int kKindOperand = 0;
 constexpr int kResultOperand = 1;
@@ -53,7 +52,7 @@ Answer answer_for(const RuntimeConfig& config, char kind, std::int16_t key)
 
 }  // namespace
 
-std::int16_t WAITKY(Runtime& rt)
+std::int16_t WAITKY(State& rt)
 {
     const std::int16_t result_index = start_input(rt, kResultOperand);
     const bool escapes = flag(rt, kEscapesOperand);

@@ -101,7 +101,7 @@ class AnswerSheetTest : public ::testing::Test
         script.run(SETNUM, "0,TIMESW");
     }
 
-    runtime::Runtime& rt() { return machine.rt(); }
+    graphics::State& rt() { return machine.rt(); }
 
     // A page of the sheet as its picture holds it: 21 lines of a number and
     // five lettered bubbles, and one marker dot on the bottom row (column 1

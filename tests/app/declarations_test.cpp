@@ -15,7 +15,7 @@ namespace {
 TEST(DeclareVariables, DeclaresTheApplicationsVariablesInOrder)
 {
     testing::Machine machine;
-    runtime::Runtime& rt = machine.rt();
+    graphics::State& rt = machine.rt();
     declare_variables(rt);
 
     const std::vector<std::string> numbers = {

@@ -102,11 +102,11 @@ class ProgramRun
         declare_variables(rt());
     }
 
-    runtime::Runtime& rt() { return machine.rt(); }
+    graphics::State& rt() { return machine.rt(); }
 
     // A statement of the script (no input command).
-    template <typename Result, typename... Plain>
-    void statement(Result (*command)(runtime::Runtime&, Plain...), const char* text)
+    template <typename Level, typename Result, typename... Plain>
+    void statement(Result (*command)(Level&, Plain...), const char* text)
     {
         script.run(command, text);
     }

@@ -34,7 +34,7 @@ class StartUpTest : public ::testing::Test
         rt().pool.used = 100;
     }
 
-    runtime::Runtime& rt() { return machine.rt(); }
+    graphics::State& rt() { return machine.rt(); }
 
     void write_data_files()
     {
@@ -43,7 +43,7 @@ class StartUpTest : public ::testing::Test
         machine.write_file("KW52.IND", "      0\r\n");
     }
 
-    int exit_status_of(void (*step)(runtime::Runtime&))
+    int exit_status_of(void (*step)(graphics::State&))
     {
         try {
             step(rt());
@@ -78,7 +78,7 @@ TEST_F(StartUpTest, PreparesTheScreenTheFilesAndTheFunctionKeys)
     }
     EXPECT_EQ(rt().input_cursor_end_line, 7);
 
-    EXPECT_EQ(rt().config.frame_terminator, '~');
+    EXPECT_EQ(rt().frame_file.terminator, '~');
     EXPECT_TRUE(std::filesystem::exists(machine.folder() / "KW52.PRT"));
     EXPECT_EQ(frames::load_frame(rt(), 0), 0);
     EXPECT_STREQ(rt().frame_file.buffer.data(), "MAIN MENU");
@@ -119,7 +119,7 @@ TEST_F(StartUpTest, ShutdownLeavesTextModeAndALineCursorAndClosesTheFiles)
     machine.pc().set_video_mode(4);
     rt().screen_mode = 'M';
 
-    EXPECT_EQ(exit_status_of([](runtime::Runtime& r) { shut_down(r, "1"); }), 1);
+    EXPECT_EQ(exit_status_of([](graphics::State& r) { shut_down(r, "1"); }), 1);
 
     EXPECT_EQ(machine.pc().current_video_mode(), 3);
     EXPECT_EQ(rt().screen_mode, 'M');  // the mode letter is left as it was
@@ -137,7 +137,7 @@ TEST_F(StartUpTest, QuitsOperandTextGivesExitStatus0)
 {
     write_data_files();
     start_up(rt());
-    EXPECT_EQ(exit_status_of([](runtime::Runtime& r) { shut_down(r, "************"); }), 0);
+    EXPECT_EQ(exit_status_of([](graphics::State& r) { shut_down(r, "************"); }), 0);
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ class StatementsTest : public ::testing::Test
     }
 
     testing::Machine machine;
-    runtime::Runtime& rt = machine.rt();
+    graphics::State& rt = machine.rt();
     RecordingStatements statements{rt};
 };
 

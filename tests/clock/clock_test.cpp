@@ -28,7 +28,7 @@ class Clock : public ::testing::Test
     template <typename... Arguments>
     void run(Arguments... arguments)
     {
-        app::Statements(rt).run(arguments...);
+        app::Statements(machine.rt()).run(arguments...);
     }
     std::string text_at(Date date, TimeOfDay time)
     {
@@ -47,7 +47,7 @@ class Clock : public ::testing::Test
     }
 
     testing::Machine machine;
-    runtime::Runtime& rt = machine.rt();
+    clock::State& rt = machine.rt();
 };
 
 TEST_F(Clock, ReadingHoldsTheTimeAndTheDate)

@@ -37,10 +37,10 @@ class FrameTest : public ::testing::Test
     void SetUp() override
     {
         std::strcpy(rt().base_name.data(), "KW52");
-        rt().config.frame_terminator = '~';
+        rt().frame_file.terminator = '~';
     }
 
-    runtime::Runtime& rt() { return machine.rt(); }
+    graphics::State& rt() { return machine.rt(); }
 
     // Writes the files with these frames (number: text) and opens them.
     void open_frames(const std::map<std::int32_t, std::string>& texts)

@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     testing::Machine machine;
-    runtime::Runtime& rt = machine.rt();
+    graphics::State& rt = machine.rt();
     screen::apply_configuration(rt, screen::blank_configuration_record());
     app::declare_variables(rt);
     fuzz::DeclaredSlots slots;

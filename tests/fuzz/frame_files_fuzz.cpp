@@ -28,7 +28,7 @@ using namespace verimont;
 constexpr std::size_t kMaxReferences = 16;
 constexpr int kMaxFrameCharacters = frames::kFrameBufferBytes - 1;
 
-bool buffer_terminated(const runtime::Runtime& rt, int from)
+bool buffer_terminated(const graphics::State& rt, int from)
 {
     const auto& buffer = rt.frame_file.buffer;
     return std::find(buffer.begin() + from, buffer.end(), '\0') != buffer.end();
@@ -43,9 +43,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const frametool::FrameFiles files{std::string(parts[0]), std::string(parts[1])};
 
     testing::Machine machine;
-    runtime::Runtime& rt = machine.rt();
+    graphics::State& rt = machine.rt();
     std::strcpy(rt.base_name.data(), "KW52");
-    rt.config.frame_terminator = terminator;
+    rt.frame_file.terminator = terminator;
     machine.write_file("KW52.FRM", files.frame_file);
     machine.write_file("KW52.IND", files.index_file);
     frames::open_frame_files(rt);

@@ -26,8 +26,8 @@ namespace {
 
 using namespace verimont;
 
-constexpr std::array<std::int16_t (*)(runtime::Runtime&), 3> kCommands{
-    screen::WAITKY, screen::INPNUM, screen::INPSTR};
+constexpr std::array<std::int16_t (*)(screen::State&), 3> kCommands{screen::WAITKY, screen::INPNUM,
+                                                                    screen::INPSTR};
 // More runs than keys can feed: every run but the last ends on its own.
 constexpr int kMaxRuns = 64;
 
@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view keys = input.substr(std::min(line_end + 1, input.size()));
 
     testing::Machine machine;
-    runtime::Runtime& rt = machine.rt();
+    graphics::State& rt = machine.rt();
     screen::apply_configuration(rt, record);
     app::declare_variables(rt);
     app::Statements statements(rt);

@@ -11,13 +11,13 @@
 namespace verimont::testing {
 
 // Statements on the machine's runtime, as the program writes them.
-inline void run(Machine& machine, void (*command)(runtime::Runtime&), const char* operands)
+inline void run(Machine& machine, void (*command)(graphics::State&), const char* operands)
 {
     app::Statements(machine.rt()).run(command, operands);
 }
 
 template <typename... Values>
-void draw(Machine& machine, void (*operation)(runtime::Runtime&, Values...), const char* operands)
+void draw(Machine& machine, void (*operation)(graphics::State&, Values...), const char* operands)
 {
     app::Statements(machine.rt()).draw(operation, operands);
 }

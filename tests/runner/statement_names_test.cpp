@@ -26,24 +26,24 @@ TEST(StatementNames, RunTheGraphicsCommandsAndDrawingOperations)
     {
         const char* name;
         const char* operands;
-        void (*direct)(runtime::Runtime&);
+        void (*direct)(graphics::State&);
     };
     using graphics::call_with_operand_values;
     const Case cases[] = {
         {"draw_line", "17,50,67,250,1,0",
-         [](runtime::Runtime& rt) { call_with_operand_values(rt, graphics::draw_line); }},
+         [](graphics::State& rt) { call_with_operand_values(rt, graphics::draw_line); }},
         {"draw_circle", "43,59,14,7",
-         [](runtime::Runtime& rt) { call_with_operand_values(rt, graphics::draw_circle); }},
+         [](graphics::State& rt) { call_with_operand_values(rt, graphics::draw_circle); }},
         {"draw_rectangle", "62,125,58,129,1",
-         [](runtime::Runtime& rt) { call_with_operand_values(rt, graphics::draw_rectangle); }},
+         [](graphics::State& rt) { call_with_operand_values(rt, graphics::draw_rectangle); }},
         {"draw_triangle", "87,212,80,216,87,220,3,0",
-         [](runtime::Runtime& rt) { call_with_operand_values(rt, graphics::draw_triangle); }},
+         [](graphics::State& rt) { call_with_operand_values(rt, graphics::draw_triangle); }},
         {"draw_cell_box", "8,16,1,3",
-         [](runtime::Runtime& rt) { call_with_operand_values(rt, graphics::draw_cell_box); }},
+         [](graphics::State& rt) { call_with_operand_values(rt, graphics::draw_cell_box); }},
         {"draw_underline", "3,17,4,7",
-         [](runtime::Runtime& rt) { call_with_operand_values(rt, graphics::draw_underline); }},
+         [](graphics::State& rt) { call_with_operand_values(rt, graphics::draw_underline); }},
         {"draw_radical", "1,6,2,3",
-         [](runtime::Runtime& rt) { call_with_operand_values(rt, graphics::draw_radical); }},
+         [](graphics::State& rt) { call_with_operand_values(rt, graphics::draw_radical); }},
     };
     for (const Case& c : cases) {
         run_by_name(machine, "SCREEN", "6");

@@ -17,7 +17,7 @@ using Allocations = RuntimeTest;
 TEST_F(Allocations, NoCommandAllocates)
 {
     const long before = testing::allocation_count();
-    app::declare_variables(rt);
+    app::declare_variables(machine.rt());
     for (int round = 0; round < 20; ++round) {
         run(SETNUM, "12345,X,ITEM");
         run(COMPUT, "REMAIN,1800,X,100,/,-,60,/,1,+");

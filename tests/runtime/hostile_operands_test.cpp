@@ -71,7 +71,7 @@ class HostileOperands : public RuntimeTest
 
 TEST_F(HostileOperands, NoCommandLeavesItsRecords)
 {
-    app::declare_variables(rt);
+    app::declare_variables(machine.rt());
     declare_numbers("-32000,32000,A[5]");
     std::mt19937 random(1988);
     for (int round = 0; round < 400; ++round) {

@@ -8,7 +8,7 @@ namespace {
 
 using OperandText = RuntimeTest;
 
-std::vector<std::string> operands_of(const Runtime& rt)
+std::vector<std::string> operands_of(const State& rt)
 {
     std::vector<std::string> texts;
     for (int n = 0; n < kMaxOperands && operand_present(rt, n); ++n) {

@@ -50,8 +50,8 @@ class RuntimeTest : public ::testing::Test
     std::string output() const { return machine.output(); }
 
     testing::Machine machine;
-    Runtime& rt = machine.rt();
-    app::Statements statements{rt};
+    State& rt = machine.rt();
+    app::Statements statements{machine.rt()};
 };
 
 // The not-found line as standard output carries it.

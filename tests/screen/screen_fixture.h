@@ -12,8 +12,8 @@
 
 #include "app/statements.h"
 #include "runtime/operands.h"
-#include "runtime/runtime.h"
 #include "runtime/variables.h"
+#include "screen/state.h"
 #include "support/machine.h"
 
 namespace verimont::screen::test {
@@ -102,8 +102,8 @@ class ScreenTest : public ::testing::Test
     }
 
     testing::Machine machine;
-    runtime::Runtime& rt = machine.rt();
-    app::Statements statements{rt};
+    screen::State& rt = machine.rt();
+    app::Statements statements{machine.rt()};
 
   private:
     runtime::Symbol& next_symbol(const char* name)

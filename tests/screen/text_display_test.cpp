@@ -205,7 +205,7 @@ class DisplyFrameTest : public ScreenTest
   protected:
     DisplyFrameTest()
     {
-        rt.config.frame_terminator = '~';
+        rt.frame_file.terminator = '~';
         machine.write_file("T.FRM", "Menu\r\n1 ^Go^.~@200@ @210@ @220@~");
         machine.write_file("T.IND", "      0\r\n     -1\r\n     14\r\n");
         std::strcpy(rt.base_name.data(), "T");

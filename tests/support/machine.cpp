@@ -99,14 +99,14 @@ struct Machine::State
     EventRecorder recorder;
     platform::FolderFiles files;
     platform::EmulatedPc pc;
-    runtime::Runtime runtime;
+    graphics::State runtime;
 };
 
 Machine::Machine() : state_(std::make_unique<State>()) {}
 
 Machine::~Machine() = default;
 
-runtime::Runtime& Machine::rt()
+graphics::State& Machine::rt()
 {
     return state_->runtime;
 }

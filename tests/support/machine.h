@@ -1,5 +1,5 @@
-// The test machine: a fresh Runtime over the real emulated PC with a
-// scripted headless host. The clock is virtual, console input comes from a
+// The test machine: a fresh state of a run, at its top level, over the real
+// emulated PC with a scripted headless host. The clock is virtual, console input comes from a
 // byte queue, standard output is captured as if redirected, and every drive
 // letter is mapped to a fresh temporary folder that is removed afterwards.
 #pragma once
@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "graphics/state.h"
 #include "platform/pc.h"
-#include "runtime/runtime.h"
 
 namespace verimont::testing {
 
@@ -26,7 +26,7 @@ class Machine
     Machine(const Machine&) = delete;
     Machine& operator=(const Machine&) = delete;
 
-    runtime::Runtime& rt();
+    graphics::State& rt();
     platform::Pc& pc();
 
     // Bytes for console input (what standard input or a key script gives).

@@ -161,9 +161,9 @@ TEST(Frametool, TheProgramReadsTheSampleFramesAsWritten)
     // Given the sample built by the tool, in the test machine's folder
     const FrameFiles files = build(kSampleSource);
     testing::Machine machine;
-    runtime::Runtime& rt = machine.rt();
+    graphics::State& rt = machine.rt();
     std::strcpy(rt.base_name.data(), "KW52");
-    rt.config.frame_terminator = '~';
+    rt.frame_file.terminator = '~';
     machine.write_file("KW52.FRM", files.frame_file);
     machine.write_file("KW52.IND", files.index_file);
     frames::open_frame_files(rt);

@@ -250,7 +250,7 @@ TEST_F(FigureCheck, TextUnderAFigureOrMissingUnderARadicalIsReported)
 }
 
 // Runs statement lines on the test machine.
-void run(runtime::Runtime& rt, std::string_view statements)
+void run(graphics::State& rt, std::string_view statements)
 {
     const runner::StatementScript script = runner::parse_statements(statements);
     ASSERT_EQ(script.error, "");
@@ -265,7 +265,7 @@ TEST(AnswerSheet, FillFromEachBubbleCentreFillsThatBubbleAlone)
     for (int page = 1; page <= kSheetPages; ++page) {
         // Given the built page picture on a mode 6 screen
         testing::Machine machine;
-        runtime::Runtime& rt = machine.rt();
+        graphics::State& rt = machine.rt();
         rt.config.display_kind = 'C';
         rt.config.highlight_char = '^';
         const std::string name = "PAGE" + std::to_string(page) + ".PIC";

@@ -10,13 +10,13 @@
 #include <string_view>
 #include <vector>
 
+#include "graphics/state.h"
 #include "platform/host/clocks.h"
 #include "platform/host/console_sources.h"
 #include "platform/host/drives.h"
 #include "platform/host/folder_files.h"
 #include "platform/host/headless_host.h"
 #include "platform/pc/emulated_pc.h"
-#include "runtime/runtime.h"
 
 namespace verimont::frametool {
 
@@ -39,7 +39,7 @@ class Bench
     Bench(const Bench&) = delete;
     Bench& operator=(const Bench&) = delete;
 
-    runtime::Runtime& rt() { return rt_; }
+    graphics::State& rt() { return rt_; }
 
     // Keys for console input, after those given before.
     void type(std::string_view keys) { keys_.append(keys); }
@@ -76,7 +76,7 @@ class Bench
     platform::ByteQueueSource keys_;
     platform::FolderFiles files_;
     platform::EmulatedPc pc_;
-    runtime::Runtime rt_;
+    graphics::State rt_;
 };
 
 }  // namespace verimont::frametool

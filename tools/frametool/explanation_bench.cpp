@@ -9,6 +9,7 @@
 #include "graphics/graphics.h"
 #include "runtime/operands.h"
 #include "runtime/variables.h"
+#include "screen/configuration.h"
 #include "screen/screen_areas.h"
 
 namespace verimont::frametool {
@@ -47,15 +48,15 @@ ExplanationBench::ExplanationBench(const platform::DriveMap& drives, std::string
                                    const screen::RuntimeConfig& config)
     : bench_(std::make_unique<Bench>(drives)), script_(bench_->rt())
 {
-    runtime::Runtime& rt = bench_->rt();
-    rt.config = config;
+    graphics::State& rt = bench_->rt();
+    screen::use_configuration(rt, config);
     const std::size_t length = std::min(base_name.size(), rt.base_name.size() - 1);
     std::memcpy(rt.base_name.data(), base_name.data(), length);
 }
 
 void ExplanationBench::set_up(int section, int question, char mode)
 {
-    runtime::Runtime& rt = bench_->rt();
+    graphics::State& rt = bench_->rt();
     section_ = section;
     try {
         frames::open_frame_files(rt);
@@ -94,26 +95,26 @@ void ExplanationBench::set_up(int section, int question, char mode)
 
 void ExplanationBench::set_text(const char* name, std::string_view text)
 {
-    runtime::Runtime& rt = bench_->rt();
+    graphics::State& rt = bench_->rt();
     runtime::store_text(rt, runtime::find_symbol(rt, name), std::string(text).c_str());
 }
 
 void ExplanationBench::set_number(const char* name, std::int32_t value)
 {
-    runtime::Runtime& rt = bench_->rt();
+    graphics::State& rt = bench_->rt();
     runtime::store_numeric(rt, runtime::find_symbol(rt, name), value);
 }
 
 std::string ExplanationBench::text_of(const char* name)
 {
-    runtime::Runtime& rt = bench_->rt();
+    graphics::State& rt = bench_->rt();
     const std::span<char> slot = runtime::string_slot(rt, runtime::find_symbol(rt, name));
     return {slot.data(), strnlen(slot.data(), slot.size())};
 }
 
 std::int32_t ExplanationBench::number_of(const char* name)
 {
-    runtime::Runtime& rt = bench_->rt();
+    graphics::State& rt = bench_->rt();
     return runtime::numeric_value(rt, runtime::find_symbol(rt, name));
 }
 

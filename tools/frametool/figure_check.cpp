@@ -26,16 +26,16 @@ class Screen
     Screen(const std::filesystem::path& folder, char terminator, char highlight)
         : bench_(platform::DriveMap(folder))
     {
-        runtime::Runtime& rt = bench_.rt();
+        graphics::State& rt = bench_.rt();
         rt.config.display_kind = 'C';
         rt.config.highlight_char = highlight;
-        rt.config.frame_terminator = terminator;
+        rt.frame_file.terminator = terminator;
     }
 
     // Opens the frame files; false (with the message) when they cannot be.
     bool open(const std::string& dos_name, std::string& message)
     {
-        runtime::Runtime& rt = bench_.rt();
+        graphics::State& rt = bench_.rt();
         std::strncpy(rt.base_name.data(), dos_name.c_str(), rt.base_name.size() - 1);
         try {
             frames::open_frame_files(rt);

@@ -11,7 +11,7 @@ namespace verimont::frametool {
 
 namespace {
 
-using CellOperation = void (*)(runtime::Runtime&, std::int16_t, std::int16_t, std::int16_t,
+using CellOperation = void (*)(graphics::State&, std::int16_t, std::int16_t, std::int16_t,
                                std::int16_t);
 
 // Shapes are drawn over cells from here, where a radical's sign (left of
