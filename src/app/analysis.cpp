@@ -5,6 +5,7 @@
 #include <span>
 
 #include "app/script.h"
+#include "app/sections.h"
 #include "clock/clock.h"
 #include "graphics/graphics.h"
 #include "runtime/numeric_commands.h"
@@ -26,61 +27,133 @@ namespace {
 // tests and the three judgement words at their place.
 struct TypeResult
 {
-    const char* count_text;
-    const char* percentage;
-    const char* line;
-    const char* count;
-    const char* verdict_row;
-    const char* above_test;
-    const char* below_test;
-    const char* above;
-    const char* below;
-    const char* about;
+    const char* count_text = "";
+    const char* percentage = "";
+    const char* line = "";
+    const char* count = "";
+    const char* verdict_row = "";
+    const char* above_test = "";
+    const char* below_test = "";
+    const char* above = "";
+    const char* below = "";
+    const char* about = "";
 };
 
 constexpr TypeResult kVerbalResults[] = {
-    {"DUM2,VSUB1", "VSUB1,VSUB1,100,*,14,/",
-     R"(5,10,7,0,H,1,"Of 14 Sentence Completion questions, you answered")", "5,60,14,0,H,1,DUM2",
-     "6,12,7,0,H,1,DUMMY", "VSUB1,>,70", "VSUB1,<,50", R"(6,32,7,0,H,1,"above")",
-     R"(6,32,7,0,H,1,"below")", R"(6,32,7,0,H,1,"about")"},
-    {"DUM2,VSUB2", "VSUB2,VSUB2,100,*,18,/",
-     R"(8,10,7,0,H,1,"Of 18 Analogies questions, you answered")", "8,50,14,0,H,1,DUM2",
-     "9,12,7,0,H,1,DUMMY", "VSUB2,>,62", "VSUB2,<,42", R"(9,32,7,0,H,1,"above")",
-     R"(9,32,7,0,H,1,"below")", R"(9,32,7,0,H,1,"about")"},
-    {"DUM2,VSUB3", "VSUB3,VSUB3,100,*,22,/",
-     R"(11,10,7,0,H,1,"Of 22 Reading Comprehension questions, you answered")",
-     "11,62,14,0,H,1,DUM2", "12,12,7,0,H,1,DUMMY", "VSUB3,>,64", "VSUB3,<,44",
-     R"(12,32,7,0,H,1,"above")", R"(12,32,7,0,H,1,"below")", R"(12,32,7,0,H,1,"about")"},
-    {"DUM2,VSUB4", "VSUB4,VSUB4,100,*,22,/",
-     R"(14,10,7,0,H,1,"Of 22 Antonyms questions, you answered")", "14,49,14,0,H,1,DUM2",
-     "15,12,7,0,H,1,DUMMY", "VSUB4,>,65", "VSUB4,<,45", R"(15,32,7,0,H,1,"above")",
-     R"(15,32,7,0,H,1,"below")", R"(15,32,7,0,H,1,"about")"},
+    {
+        .count_text = "DUM2,VSUB1",
+        .percentage = "VSUB1,VSUB1,100,*,14,/",
+        .line = R"(5,10,7,0,H,1,"Of 14 Sentence Completion questions, you answered")",
+        .count = "5,60,14,0,H,1,DUM2",
+        .verdict_row = "6,12,7,0,H,1,DUMMY",
+        .above_test = "VSUB1,>,70",
+        .below_test = "VSUB1,<,50",
+        .above = R"(6,32,7,0,H,1,"above")",
+        .below = R"(6,32,7,0,H,1,"below")",
+        .about = R"(6,32,7,0,H,1,"about")",
+    },
+    {
+        .count_text = "DUM2,VSUB2",
+        .percentage = "VSUB2,VSUB2,100,*,18,/",
+        .line = R"(8,10,7,0,H,1,"Of 18 Analogies questions, you answered")",
+        .count = "8,50,14,0,H,1,DUM2",
+        .verdict_row = "9,12,7,0,H,1,DUMMY",
+        .above_test = "VSUB2,>,62",
+        .below_test = "VSUB2,<,42",
+        .above = R"(9,32,7,0,H,1,"above")",
+        .below = R"(9,32,7,0,H,1,"below")",
+        .about = R"(9,32,7,0,H,1,"about")",
+    },
+    {
+        .count_text = "DUM2,VSUB3",
+        .percentage = "VSUB3,VSUB3,100,*,22,/",
+        .line = R"(11,10,7,0,H,1,"Of 22 Reading Comprehension questions, you answered")",
+        .count = "11,62,14,0,H,1,DUM2",
+        .verdict_row = "12,12,7,0,H,1,DUMMY",
+        .above_test = "VSUB3,>,64",
+        .below_test = "VSUB3,<,44",
+        .above = R"(12,32,7,0,H,1,"above")",
+        .below = R"(12,32,7,0,H,1,"below")",
+        .about = R"(12,32,7,0,H,1,"about")",
+    },
+    {
+        .count_text = "DUM2,VSUB4",
+        .percentage = "VSUB4,VSUB4,100,*,22,/",
+        .line = R"(14,10,7,0,H,1,"Of 22 Antonyms questions, you answered")",
+        .count = "14,49,14,0,H,1,DUM2",
+        .verdict_row = "15,12,7,0,H,1,DUMMY",
+        .above_test = "VSUB4,>,65",
+        .below_test = "VSUB4,<,45",
+        .above = R"(15,32,7,0,H,1,"above")",
+        .below = R"(15,32,7,0,H,1,"below")",
+        .about = R"(15,32,7,0,H,1,"about")",
+    },
 };
 
 constexpr TypeResult kQuantitativeResults[] = {
-    {"DUM2,QSUB1", "QSUB1,QSUB1,100,*,30,/",
-     R"(5,10,7,0,H,1,"Of 30 Quantitative Comparison questions, you answered")",
-     "5,64,14,0,H,1,DUM2", "6,12,7,0,H,1,DUMMY", "QSUB1,>,73", "QSUB1,<,53",
-     R"(6,32,7,0,H,1,"above")", R"(6,32,7,0,H,1,"below")", R"(6,32,7,0,H,1,"about")"},
-    {"DUM2,QSUB2", "QSUB2,QSUB2,100,*,20,/",
-     R"(8,10,7,0,H,1,"Of 20 Discrete Quantitative questions, you answered")", "8,62,14,0,H,1,DUM2",
-     "9,12,7,0,H,1,DUMMY", "QSUB2,>,71", "QSUB2,<,51", R"(9,32,7,0,H,1,"above")",
-     R"(9,32,7,0,H,1,"below")", R"(9,32,7,0,H,1,"about")"},
-    {"DUM2,QSUB3", "QSUB3,QSUB3,100,*,10,/",
-     R"(11,10,7,0,H,1,"Of 10 Data Interpretation questions, you answered")", "11,60,14,0,H,1,DUM2",
-     "12,12,7,0,H,1,DUMMY", "QSUB3,>,71", "QSUB3,<,51", R"(12,32,7,0,H,1,"above")",
-     R"(12,32,7,0,H,1,"below")", R"(12,32,7,0,H,1,"about")"},
+    {
+        .count_text = "DUM2,QSUB1",
+        .percentage = "QSUB1,QSUB1,100,*,30,/",
+        .line = R"(5,10,7,0,H,1,"Of 30 Quantitative Comparison questions, you answered")",
+        .count = "5,64,14,0,H,1,DUM2",
+        .verdict_row = "6,12,7,0,H,1,DUMMY",
+        .above_test = "QSUB1,>,73",
+        .below_test = "QSUB1,<,53",
+        .above = R"(6,32,7,0,H,1,"above")",
+        .below = R"(6,32,7,0,H,1,"below")",
+        .about = R"(6,32,7,0,H,1,"about")",
+    },
+    {
+        .count_text = "DUM2,QSUB2",
+        .percentage = "QSUB2,QSUB2,100,*,20,/",
+        .line = R"(8,10,7,0,H,1,"Of 20 Discrete Quantitative questions, you answered")",
+        .count = "8,62,14,0,H,1,DUM2",
+        .verdict_row = "9,12,7,0,H,1,DUMMY",
+        .above_test = "QSUB2,>,71",
+        .below_test = "QSUB2,<,51",
+        .above = R"(9,32,7,0,H,1,"above")",
+        .below = R"(9,32,7,0,H,1,"below")",
+        .about = R"(9,32,7,0,H,1,"about")",
+    },
+    {
+        .count_text = "DUM2,QSUB3",
+        .percentage = "QSUB3,QSUB3,100,*,10,/",
+        .line = R"(11,10,7,0,H,1,"Of 10 Data Interpretation questions, you answered")",
+        .count = "11,60,14,0,H,1,DUM2",
+        .verdict_row = "12,12,7,0,H,1,DUMMY",
+        .above_test = "QSUB3,>,71",
+        .below_test = "QSUB3,<,51",
+        .above = R"(12,32,7,0,H,1,"above")",
+        .below = R"(12,32,7,0,H,1,"below")",
+        .about = R"(12,32,7,0,H,1,"about")",
+    },
 };
 
 constexpr TypeResult kAnalyticalResults[] = {
-    {"DUM2,ASUB1", "ASUB1,ASUB1,100,*,12,/",
-     R"(5,10,7,0,H,1,"Of 12 Logical Reasoning questions, you answered")", "5,58,14,0,H,1,DUM2",
-     "6,12,7,0,H,1,DUMMY", "ASUB1,>,69", "ASUB1,<,49", R"(6,32,7,0,H,1,"above")",
-     R"(6,32,7,0,H,1,"below")", R"(6,32,7,0,H,1,"about")"},
-    {"DUM2,ASUB2", "ASUB2,ASUB2,100,*,38,/",
-     R"(8,10,7,0,H,1,"Of 38 Analytical Reasoning questions, you answered")", "8,61,14,0,H,1,DUM2",
-     "9,12,7,0,H,1,DUMMY", "ASUB2,>,61", "ASUB2,<,41", R"(9,32,7,0,H,1,"above")",
-     R"(9,32,7,0,H,1,"below")", R"(9,32,7,0,H,1,"about")"},
+    {
+        .count_text = "DUM2,ASUB1",
+        .percentage = "ASUB1,ASUB1,100,*,12,/",
+        .line = R"(5,10,7,0,H,1,"Of 12 Logical Reasoning questions, you answered")",
+        .count = "5,58,14,0,H,1,DUM2",
+        .verdict_row = "6,12,7,0,H,1,DUMMY",
+        .above_test = "ASUB1,>,69",
+        .below_test = "ASUB1,<,49",
+        .above = R"(6,32,7,0,H,1,"above")",
+        .below = R"(6,32,7,0,H,1,"below")",
+        .about = R"(6,32,7,0,H,1,"about")",
+    },
+    {
+        .count_text = "DUM2,ASUB2",
+        .percentage = "ASUB2,ASUB2,100,*,38,/",
+        .line = R"(8,10,7,0,H,1,"Of 38 Analytical Reasoning questions, you answered")",
+        .count = "8,61,14,0,H,1,DUM2",
+        .verdict_row = "9,12,7,0,H,1,DUMMY",
+        .above_test = "ASUB2,>,61",
+        .below_test = "ASUB2,<,41",
+        .above = R"(9,32,7,0,H,1,"above")",
+        .below = R"(9,32,7,0,H,1,"below")",
+        .about = R"(9,32,7,0,H,1,"about")",
+    },
 };
 
 // The top of each screen: the heading, the kind of section, and
@@ -182,30 +255,30 @@ void Script::MAN200()
     run(SETSTR, R"(DUMMY,"correctly.  This is       average.")");
     run(SETNUM, "0,VSUB1,VSUB2,VSUB3,VSUB4,QSUB1,QSUB2,QSUB3,ASUB1,ASUB2");
     V1INIT();
-    run(SUBSTR, "TEMPAR,RESPAR,31,68");
+    run(SUBSTR, section_texts(1).responses);
     VCOUNT();
     V2INIT();
-    run(SUBSTR, "TEMPAR,RESPAR,137,174");
+    run(SUBSTR, section_texts(2).responses);
     VCOUNT();
     show_results(*this, kVerbalResults);
 
     analysis_screen(*this, R"(2,20,12,0,H,1,"          Quantitative")");
     Q1INIT();
-    run(SUBSTR, "TEMPAR,RESPAR,1,30");
+    run(SUBSTR, section_texts(3).responses);
     QCOUNT();
     Q2INIT();
-    run(SUBSTR, "TEMPAR,RESPAR,99,128");
+    run(SUBSTR, section_texts(4).responses);
     QCOUNT();
     show_results(*this, kQuantitativeResults);
 
     analysis_screen(*this, R"(2,20,12,0,H,1,"           Analytical")");
     run(SETNUM, "3,SECT");
     A1INIT();
-    run(SUBSTR, "TEMPAR,RESPAR,69,93");
+    run(SUBSTR, section_texts(5).responses);
     ACOUNT();
     run(SETNUM, "7,SECT");
     A2INIT();
-    run(SUBSTR, "TEMPAR,RESPAR,176,200");
+    run(SUBSTR, section_texts(6).responses);
     ACOUNT();
     show_results(*this, kAnalyticalResults);
 }

@@ -44,163 +44,174 @@ enum class SheetStep
 };
 
 // The texts of every page of the timed sheet.
-void sheet_texts(Script& s)
+void sheet_texts(Script& script)
 {
-    s.run(DISPLY, "1,30,7,0,H,1,TITLE");
-    s.run(DISPLY, R"(2,1,7,0,H,1,"Simulated Answer Sheet:  Answer from questions in book.")");
-    s.run(DISPLY, R"(3,42,7,0,H,1,"TO DISPLAY TIME, PRESS T, THEN ENTER.")");
-    s.run(DISPLY, R"(23,40,7,0,H,1,"WHEN YOU ARE DONE, PRESS F4.")");
+    script.run(DISPLY, "1,30,7,0,H,1,TITLE");
+    script.run(DISPLY, R"(2,1,7,0,H,1,"Simulated Answer Sheet:  Answer from questions in book.")");
+    script.run(DISPLY, R"(3,42,7,0,H,1,"TO DISPLAY TIME, PRESS T, THEN ENTER.")");
+    script.run(DISPLY, R"(23,40,7,0,H,1,"WHEN YOU ARE DONE, PRESS F4.")");
 }
 
 // The pointer's letter: ABCDE = 1 ... 5 gives S = "A" ... "E".
-void pointer_letter(Script& s)
+void pointer_letter(Script& script)
 {
-    if (s.test("ABCDE,=,1"))
-        s.run(SETSTR, R"(S,"A")");
-    if (s.test("ABCDE,=,2"))
-        s.run(SETSTR, R"(S,"B")");
-    if (s.test("ABCDE,=,3"))
-        s.run(SETSTR, R"(S,"C")");
-    if (s.test("ABCDE,=,4"))
-        s.run(SETSTR, R"(S,"D")");
-    if (s.test("ABCDE,=,5"))
-        s.run(SETSTR, R"(S,"E")");
+    if (script.test("ABCDE,=,1")) {
+        script.run(SETSTR, R"(S,"A")");
+    }
+    if (script.test("ABCDE,=,2")) {
+        script.run(SETSTR, R"(S,"B")");
+    }
+    if (script.test("ABCDE,=,3")) {
+        script.run(SETSTR, R"(S,"C")");
+    }
+    if (script.test("ABCDE,=,4")) {
+        script.run(SETSTR, R"(S,"D")");
+    }
+    if (script.test("ABCDE,=,5")) {
+        script.run(SETSTR, R"(S,"E")");
+    }
 }
 
 // The letter number of the old response in S1, as letter_number does for S.
-void old_letter_number(Script& s)
+void old_letter_number(Script& script)
 {
-    if (s.test(R"(S1,=,"A")"))
-        s.run(SETNUM, "1,INTANS");
-    if (s.test(R"(S1,=,"B")"))
-        s.run(SETNUM, "2,INTANS");
-    if (s.test(R"(S1,=,"C")"))
-        s.run(SETNUM, "3,INTANS");
-    if (s.test(R"(S1,=,"D")"))
-        s.run(SETNUM, "4,INTANS");
-    if (s.test(R"(S1,=,"E")"))
-        s.run(SETNUM, "5,INTANS");
+    if (script.test(R"(S1,=,"A")")) {
+        script.run(SETNUM, "1,INTANS");
+    }
+    if (script.test(R"(S1,=,"B")")) {
+        script.run(SETNUM, "2,INTANS");
+    }
+    if (script.test(R"(S1,=,"C")")) {
+        script.run(SETNUM, "3,INTANS");
+    }
+    if (script.test(R"(S1,=,"D")")) {
+        script.run(SETNUM, "4,INTANS");
+    }
+    if (script.test(R"(S1,=,"E")")) {
+        script.run(SETNUM, "5,INTANS");
+    }
 }
 
 // Line place of QUEST: the text row of its line (ROW), its number column
 // (COL) and the centre column of its bubble A (CIRCOL).
-void line_place(Script& s)
+void line_place(Script& script)
 {
-    if (s.test("QUEST,<,8")) {
-        s.run(COMPUT, "ROW,QUEST,1,-,2,*,5,+");
-        s.run(SETNUM, "3,COL");
-        s.run(SETNUM, "59,CIRCOL");
-    } else if (s.test("QUEST,<,15")) {
-        s.run(COMPUT, "ROW,QUEST,8,-,2,*,5,+");
-        s.run(SETNUM, "30,COL");
-        s.run(SETNUM, "275,CIRCOL");
+    if (script.test("QUEST,<,8")) {
+        script.run(COMPUT, "ROW,QUEST,1,-,2,*,5,+");
+        script.run(SETNUM, "3,COL");
+        script.run(SETNUM, "59,CIRCOL");
+    } else if (script.test("QUEST,<,15")) {
+        script.run(COMPUT, "ROW,QUEST,8,-,2,*,5,+");
+        script.run(SETNUM, "30,COL");
+        script.run(SETNUM, "275,CIRCOL");
     } else {
-        s.run(COMPUT, "ROW,QUEST,15,-,2,*,5,+");
-        s.run(SETNUM, "57,COL");
-        s.run(SETNUM, "491,CIRCOL");
+        script.run(COMPUT, "ROW,QUEST,15,-,2,*,5,+");
+        script.run(SETNUM, "57,COL");
+        script.run(SETNUM, "491,CIRCOL");
     }
 }
 
 // Box place of QUEST: the text cell of its number (BOXROW, BOXCOL).
-void box_place(Script& s)
+void box_place(Script& script)
 {
-    if (s.test("QUEST,<,8")) {
-        s.run(COMPUT, "BOXROW,QUEST,2,*,3,+");
-        s.run(SETNUM, "3,BOXCOL");
-    } else if (s.test("QUEST,<,15")) {
-        s.run(COMPUT, "BOXROW,QUEST,7,-,2,*,3,+");
-        s.run(SETNUM, "30,BOXCOL");
+    if (script.test("QUEST,<,8")) {
+        script.run(COMPUT, "BOXROW,QUEST,2,*,3,+");
+        script.run(SETNUM, "3,BOXCOL");
+    } else if (script.test("QUEST,<,15")) {
+        script.run(COMPUT, "BOXROW,QUEST,7,-,2,*,3,+");
+        script.run(SETNUM, "30,BOXCOL");
     } else {
-        s.run(COMPUT, "BOXROW,QUEST,14,-,2,*,3,+");
-        s.run(SETNUM, "57,BOXCOL");
+        script.run(COMPUT, "BOXROW,QUEST,14,-,2,*,3,+");
+        script.run(SETNUM, "57,BOXCOL");
     }
 }
 
 // The cell of letter INTANS on the line: COL from the number column.
-void letter_cell(Script& s)
+void letter_cell(Script& script)
 {
-    s.run(COMPUT, "COL,COL,INTANS,4,*,+");
+    script.run(COMPUT, "COL,COL,INTANS,4,*,+");
 }
 
 // The centre of letter INTANS's bubble: CIRCOL from bubble A's column,
 // CIRROW from the box place.
-void bubble_centre(Script& s)
+void bubble_centre(Script& script)
 {
-    s.run(COMPUT, "CIRCOL,CIRCOL,INTANS,1,-,32,*,+");
-    s.run(COMPUT, "CIRROW,BOXROW,1,+,8,*,5,-");
+    script.run(COMPUT, "CIRCOL,CIRCOL,INTANS,1,-,32,*,+");
+    script.run(COMPUT, "CIRROW,BOXROW,1,+,8,*,5,-");
 }
 
 // The letter's cell blanked and its bubble filled.
-void fill_bubble(Script& s)
+void fill_bubble(Script& script)
 {
-    s.run(DISPLY, R"(ROW,COL,7,0,H,1," ")");
-    s.run(FILL, "CIRROW,CIRCOL,7");
+    script.run(DISPLY, R"(ROW,COL,7,0,H,1," ")");
+    script.run(FILL, "CIRROW,CIRCOL,7");
 }
 
 // Redraws the mark of question ITEM at place QUEST, when its page is shown
 // again.
-void redraw_mark(Script& s)
+void redraw_mark(Script& script)
 {
-    s.run(SUBSTR, "S,TEMPAR,ITEM,ITEM");
-    if (s.test(R"(S,=," ")"))
+    script.run(SUBSTR, "S,TEMPAR,ITEM,ITEM");
+    if (script.test(R"(S,=," ")")) {
         return;
-    line_place(s);
-    s.letter_number();
-    letter_cell(s);
-    box_place(s);
-    bubble_centre(s);
-    fill_bubble(s);
+    }
+    line_place(script);
+    script.letter_number();
+    letter_cell(script);
+    box_place(script);
+    bubble_centre(script);
+    fill_bubble(script);
 }
 
-void show_page_1(Script& s)
+void show_page_1(Script& script)
 {
-    s.run(SCREEN, "6");
-    s.run(PAUSE, "1");
-    s.run(PICTUR, R"("B:PAGE1.PIC",X,F)");
-    sheet_texts(s);
+    script.run(SCREEN, "6");
+    script.run(PAUSE, "1");
+    script.run(PICTUR, R"("B:PAGE1.PIC",X,F)");
+    sheet_texts(script);
 }
 
 // Page 2, with the marks of questions 22 to MAXITM at places 1, 2, ...; ITEM
 // is kept in SW3 meanwhile.
-void show_page_2(Script& s)
+void show_page_2(Script& script)
 {
-    s.run(SCREEN, "6");
-    s.run(PAUSE, "1");
-    s.run(PICTUR, R"("B:PAGE2.PIC",X,F)");
-    sheet_texts(s);
-    s.run(SETNUM, "ITEM,SW3");
-    s.run(SETNUM, "22,ITEM");
-    s.run(SETNUM, "1,QUEST");
-    while (s.test("ITEM,<=,MAXITM")) {
-        redraw_mark(s);
-        s.run(INCNUM, "QUEST,ITEM");
+    script.run(SCREEN, "6");
+    script.run(PAUSE, "1");
+    script.run(PICTUR, R"("B:PAGE2.PIC",X,F)");
+    sheet_texts(script);
+    script.run(SETNUM, "ITEM,SW3");
+    script.run(SETNUM, "22,ITEM");
+    script.run(SETNUM, "1,QUEST");
+    while (script.test("ITEM,<=,MAXITM")) {
+        redraw_mark(script);
+        script.run(INCNUM, "QUEST,ITEM");
     }
-    s.run(SETNUM, "SW3,ITEM");
+    script.run(SETNUM, "SW3,ITEM");
 }
 
 // Page 1 shown again (its clock keeps running), with the marks of
 // questions 1 to 21.
-void show_page_1_again(Script& s)
+void show_page_1_again(Script& script)
 {
-    show_page_1(s);
-    s.run(SETNUM, "1,ITEM,QUEST");
-    while (s.test("ITEM,<=,21")) {
-        redraw_mark(s);
-        s.run(INCNUM, "QUEST,ITEM");
+    show_page_1(script);
+    script.run(SETNUM, "1,ITEM,QUEST");
+    while (script.test("ITEM,<=,21")) {
+        redraw_mark(script);
+        script.run(INCNUM, "QUEST,ITEM");
     }
 }
 
 // Pointer and box erased where they were last drawn; the box drawn around
 // the number of place QUEST, the pointer under it.
-void move_box(Script& s)
+void move_box(Script& script)
 {
-    s.run(GRTEXT, R"("^",GRFROW,GRFCOL,X,0)");
-    s.draw(draw_cell_box, "BOXROW,BOXCOL,2,0");
-    s.run(SETNUM, "0,ABCDE");
-    box_place(s);
-    s.draw(draw_cell_box, "BOXROW,BOXCOL,2,7");
-    s.run(COMPUT, "GRFROW,BOXROW,1,+,8,*,1,+");
-    s.run(COMPUT, "GRFCOL,BOXCOL,8,*");
+    script.run(GRTEXT, R"("^",GRFROW,GRFCOL,X,0)");
+    script.draw(draw_cell_box, "BOXROW,BOXCOL,2,0");
+    script.run(SETNUM, "0,ABCDE");
+    box_place(script);
+    script.draw(draw_cell_box, "BOXROW,BOXCOL,2,7");
+    script.run(COMPUT, "GRFROW,BOXROW,1,+,8,*,1,+");
+    script.run(COMPUT, "GRFCOL,BOXCOL,8,*");
 }
 
 // Marks question ITEM at place QUEST with the letter S, or with the
@@ -212,116 +223,124 @@ void move_box(Script& s)
 // UNFILL takes that dot for the edge's outside and opens the edge, and the
 // FILL that follows would run out across the sheet. With the pointer gone
 // the bubble alone is unfilled and filled, as when the letter is typed.
-void mark(Script& s)
+void mark(Script& script)
 {
-    s.run(GRTEXT, R"("^",GRFROW,GRFCOL,X,0)");
-    s.run(SUBSTR, "S1,TEMPAR,ITEM,ITEM");
-    if (!s.test(R"(S1,=," ")")) {
-        line_place(s);
-        old_letter_number(s);
-        letter_cell(s);
-        bubble_centre(s);
-        s.run(UNFILL, "CIRROW,CIRCOL,0");
-        s.run(DISPLY, "ROW,COL,7,0,H,1,S1");
+    script.run(GRTEXT, R"("^",GRFROW,GRFCOL,X,0)");
+    script.run(SUBSTR, "S1,TEMPAR,ITEM,ITEM");
+    if (!script.test(R"(S1,=," ")")) {
+        line_place(script);
+        old_letter_number(script);
+        letter_cell(script);
+        bubble_centre(script);
+        script.run(UNFILL, "CIRROW,CIRCOL,0");
+        script.run(DISPLY, "ROW,COL,7,0,H,1,S1");
     }
-    line_place(s);
-    if (s.test("S,=,NULL"))
-        pointer_letter(s);
-    s.run(PUTSTR, "TEMPAR,S,ITEM");
-    s.letter_number();
-    letter_cell(s);
-    bubble_centre(s);
-    fill_bubble(s);
+    line_place(script);
+    if (script.test("S,=,NULL")) {
+        pointer_letter(script);
+    }
+    script.run(PUTSTR, "TEMPAR,S,ITEM");
+    script.letter_number();
+    letter_cell(script);
+    bubble_centre(script);
+    fill_bubble(script);
 }
 
 // On to the next question; page 2 after question 21. From the section's
 // last question the box stays where it is, so that nothing is ever marked
 // beyond MAXITM.
-void advance(Script& s)
+void advance(Script& script)
 {
-    if (s.test("ITEM,<,MAXITM")) {
-        s.run(INCNUM, "QUEST,ITEM");
-        if (s.test("QUEST,>=,22")) {
-            show_page_2(s);
-            s.run(SETNUM, "1,QUEST");
+    if (script.test("ITEM,<,MAXITM")) {
+        script.run(INCNUM, "QUEST,ITEM");
+        if (script.test("QUEST,>=,22")) {
+            show_page_2(script);
+            script.run(SETNUM, "1,QUEST");
         }
     }
-    move_box(s);
+    move_box(script);
 }
 
 // To question N, on its page.
-void go_to_question(Script& s)
+void go_to_question(Script& script)
 {
-    if (s.test("N,>,21,&,ITEM,<,22")) {
-        show_page_2(s);
-        s.run(COMPUT, "QUEST,N,21,-");
-        s.run(SETNUM, "N,ITEM");
-    } else if (s.test("N,<,22,&,ITEM,>,21")) {
-        show_page_1_again(s);
-        s.run(SETNUM, "N,QUEST,ITEM");
+    if (script.test("N,>,21,&,ITEM,<,22")) {
+        show_page_2(script);
+        script.run(COMPUT, "QUEST,N,21,-");
+        script.run(SETNUM, "N,ITEM");
+    } else if (script.test("N,<,22,&,ITEM,>,21")) {
+        show_page_1_again(script);
+        script.run(SETNUM, "N,QUEST,ITEM");
     } else {
-        s.run(SETNUM, "N,ITEM");
-        if (s.test("N,<,22"))
-            s.run(SETNUM, "N,QUEST");
-        else
-            s.run(COMPUT, "QUEST,ITEM,21,-");
+        script.run(SETNUM, "N,ITEM");
+        if (script.test("N,<,22")) {
+            script.run(SETNUM, "N,QUEST");
+        } else {
+            script.run(COMPUT, "QUEST,ITEM,21,-");
+        }
     }
-    move_box(s);
+    move_box(script);
 }
 
 // The practice row's answer S: its letter's cell blanked, its bubble filled.
-void accept_answer(Script& s)
+void accept_answer(Script& script)
 {
-    s.letter_number();
-    s.run(COMPUT, "COL,3,4,INTANS,*,+");
-    s.run(COMPUT, "CIRCOL,59,32,INTANS,1,-,*,+");
-    s.run(DISPLY, R"(5,COL,7,0,H,1," ")");
-    s.run(FILL, "43,CIRCOL,7");
+    script.letter_number();
+    script.run(COMPUT, "COL,3,4,INTANS,*,+");
+    script.run(COMPUT, "CIRCOL,59,32,INTANS,1,-,*,+");
+    script.run(DISPLY, R"(5,COL,7,0,H,1," ")");
+    script.run(FILL, "43,CIRCOL,7");
 }
 
 // The pointer, the timer, one entry, and where the entry leads.
-SheetStep sheet_entry(Script& s)
+SheetStep sheet_entry(Script& script)
 {
-    s.run(GRTEXT, R"("^",GRFROW,GRFCOL,X,7)");
-    s.TIMER();
-    s.input(INPSTR, "S1,Y,7,0,U,Y");
-    if (s.jumped() || s.test("REMAIN,=,0"))
+    script.run(GRTEXT, R"("^",GRFROW,GRFCOL,X,7)");
+    script.TIMER();
+    script.input(INPSTR, "S1,Y,7,0,U,Y");
+    if (script.jumped() || script.test("REMAIN,=,0")) {
         return SheetStep::end;
-    if (s.test(R"(S1,=,"T")")) {
-        if (s.test("TIMESW,=,0")) {
-            s.run(SETNUM, "1,TIMESW");
-            s.TIMER();
-            if (s.test("REMAIN,=,0"))
+    }
+    if (script.test(R"(S1,=,"T")")) {
+        if (script.test("TIMESW,=,0")) {
+            script.run(SETNUM, "1,TIMESW");
+            script.TIMER();
+            if (script.test("REMAIN,=,0")) {
                 return SheetStep::end;
+            }
         } else {
-            s.run(SETNUM, "0,TIMESW");
-            s.run(DISPLY, R"(3,1,7,0,H,41," ")");
-            s.draw(draw_underline, "3,17,4,0");
+            script.run(SETNUM, "0,TIMESW");
+            script.run(DISPLY, R"(3,1,7,0,H,41," ")");
+            script.draw(draw_underline, "3,17,4,0");
         }
         return SheetStep::entry;
     }
-    if (s.test(R"(S1,=," ")")) {
-        s.run(GRTEXT, R"("^",GRFROW,GRFCOL,X,0)");
-        if (s.test("ABCDE,=,5")) {
-            s.run(COMPUT, "GRFCOL,BOXCOL,8,*");
-            s.run(SETNUM, "0,ABCDE");
+    if (script.test(R"(S1,=," ")")) {
+        script.run(GRTEXT, R"("^",GRFROW,GRFCOL,X,0)");
+        if (script.test("ABCDE,=,5")) {
+            script.run(COMPUT, "GRFCOL,BOXCOL,8,*");
+            script.run(SETNUM, "0,ABCDE");
         } else {
-            s.run(INCNUM, "ABCDE");
-            s.run(COMPUT, "GRFCOL,BOXCOL,4,ABCDE,*,+,8,*");
+            script.run(INCNUM, "ABCDE");
+            script.run(COMPUT, "GRFCOL,BOXCOL,4,ABCDE,*,+,8,*");
         }
         return SheetStep::entry;
     }
-    s.run(SUBSTR, "S,S1,1,1");
-    if (s.jump(R"(INP024,S,>=,"A",&,S,<=,"E")"))
+    script.run(SUBSTR, "S,S1,1,1");
+    if (script.jump(R"(INP024,S,>=,"A",&,S,<=,"E")")) {
         return SheetStep::mark;
-    if (s.test("S1,=,NULL,&,ABCDE,=,0"))
+    }
+    if (script.test("S1,=,NULL,&,ABCDE,=,0")) {
         return SheetStep::advance;
-    if (s.test("S1,=,NULL,&,ABCDE,>=,1,&,ABCDE,<=,5"))
+    }
+    if (script.test("S1,=,NULL,&,ABCDE,>=,1,&,ABCDE,<=,5")) {
         return SheetStep::mark;
-    s.run(STRNUM, "N,S1");
-    if (s.test("N,>=,1,&,N,<=,MAXITM"))
+    }
+    script.run(STRNUM, "N,S1");
+    if (script.test("N,>=,1,&,N,<=,MAXITM")) {
         return SheetStep::go_to_question;
-    error_beep(s.rt());
+    }
+    error_beep(script.rt());
     return SheetStep::entry;
 }
 
@@ -370,10 +389,11 @@ void Script::TIMER()
     run(ELAPSE, "STIME,TIME,X");
     // Kept as the sheet always counted: time is up at 31 minutes, not 30.
     run(COMPUT, "REMAIN,1800,X,100,/,-,60,/,1,+");
-    if (test("REMAIN,<,0"))
+    if (test("REMAIN,<,0")) {
         run(SETNUM, "0,REMAIN");
-    else if (test("REMAIN,=,31"))
+    } else if (test("REMAIN,=,31")) {
         run(SETNUM, "30,REMAIN");
+    }
     if (test("REMAIN,<=,5,&,BEEPED,=,0,|,REMAIN,=,0")) {
         if (value_of("REMAIN") == 0) {
             events().time_up();
@@ -421,12 +441,14 @@ void Script::ANSROW()
         for (;;) {
             run(GRTEXT, R"("^",49,GRFCOL,X,7)");
             input(INPSTR, "S,Y,7,0,U,Y");
-            if (jumped())
+            if (jumped()) {
                 return;
+            }
             if (test(R"(S,=," ")")) {
                 run(GRTEXT, R"("^",49,GRFCOL,X,0)");
-                if (test("ABCDE,=,5"))
+                if (test("ABCDE,=,5")) {
                     break;
+                }
                 run(INCNUM, "ABCDE");
                 run(COMPUT, "GRFCOL,3,4,ABCDE,*,+,8,*");
                 continue;

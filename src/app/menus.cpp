@@ -4,6 +4,7 @@
 // menu leaves its choice variable as it was, so the menu acts on the old
 // choice.
 #include "app/script.h"
+#include "app/sections.h"
 #include "app/startup.h"
 #include "runtime/numeric_commands.h"
 #include "runtime/string_commands.h"
@@ -14,28 +15,6 @@ namespace verimont::app {
 
 using namespace runtime;
 using namespace screen;
-
-namespace {
-
-// The timed test's sections in the order they are worked: the set-up, the
-// blank responses (MAXITM blanks) and the section's place in RESPAR.
-struct TimedSection
-{
-    void (Script::*set_up)();
-    const char* blank_responses;
-    const char* store_responses;
-};
-
-constexpr TimedSection kTimedSections[] = {
-    {&Script::V1INIT, R"(TEMPAR,"                                      ")", "RESPAR,TEMPAR,31"},
-    {&Script::V2INIT, R"(TEMPAR,"                                      ")", "RESPAR,TEMPAR,137"},
-    {&Script::Q1INIT, R"(TEMPAR,"                              ")", "RESPAR,TEMPAR,1"},
-    {&Script::Q2INIT, R"(TEMPAR,"                              ")", "RESPAR,TEMPAR,99"},
-    {&Script::A1INIT, R"(TEMPAR,"                         ")", "RESPAR,TEMPAR,69"},
-    {&Script::A2INIT, R"(TEMPAR,"                         ")", "RESPAR,TEMPAR,176"},
-};
-
-}  // namespace
 
 void Script::main_menu()
 {
@@ -67,30 +46,10 @@ void Script::MAN015()
         if (jump("MAN010,SECT,=,0")) {
             return;
         }
+        // Outside the list: no set-up.
         const int section = select("SECT,V1INIT,V2INIT,Q1INIT,Q2INIT,A1INIT,A2INIT");
-        switch (section) {
-            case 1:
-                V1INIT();
-                break;
-            case 2:
-                V2INIT();
-                break;
-            case 3:
-                Q1INIT();
-                break;
-            case 4:
-                Q2INIT();
-                break;
-            case 5:
-                A1INIT();
-                break;
-            case 6:
-                A2INIT();
-                break;
-            default:  // outside the list: no set-up
-                break;
-        }
         if (section != 0) {
+            (this->*section_texts(section).set_up)();
             events().section_set_up(section, platform::SectionUse::practice);
         }
         run(INCNUM, "ITEM");
@@ -102,7 +61,7 @@ void Script::MAN020()
 {
     run(SETSTR, R"(MODE,"T")");
     int number = 0;
-    for (const TimedSection& section : kTimedSections) {
+    for (const SectionTexts& section : kSectionTexts) {
         (this->*section.set_up)();
         events().section_set_up(++number, platform::SectionUse::timed);
         run(SETNUM, "0,TIMESW");

@@ -2,6 +2,7 @@
 // at once, a second try or a jump after a wrong answer, the question's
 // explanation, and at the section's end its answer list.
 #include "app/script.h"
+#include "app/sections.h"
 #include "clock/clock.h"
 #include "graphics/graphics.h"
 #include "runtime/numeric_commands.h"
@@ -162,32 +163,11 @@ Step prompt(Script& script)
 // The section's set-up again, its practice heading, and its answer list.
 void section_end(Script& script)
 {
-    switch (script.select("SECT,IMED76,IMED77,IMED78,IMED79,IMED80,IMED81")) {
-        case 2:
-            script.V2INIT();
-            script.run(SETSTR, R"(TITLE,"    Section II - Verbal")");
-            break;
-        case 3:
-            script.Q1INIT();
-            script.run(SETSTR, R"(TITLE,"Section III - Quantitative")");
-            break;
-        case 4:
-            script.Q2INIT();
-            script.run(SETSTR, R"(TITLE,"Section IV - Quantitative")");
-            break;
-        case 5:
-            script.A1INIT();
-            script.run(SETSTR, R"(TITLE,"Section V - Analytical")");
-            break;
-        case 6:
-            script.A2INIT();
-            script.run(SETSTR, R"(TITLE,"Section VI - Analytical")");
-            break;
-        default:  // 1, and a value outside the list
-            script.V1INIT();
-            script.run(SETSTR, R"(TITLE,"    Section I - Verbal")");
-            break;
-    }
+    // 1, and a value outside the list (0): Section I.
+    const int selected = script.select("SECT,IMED76,IMED77,IMED78,IMED79,IMED80,IMED81");
+    const SectionTexts& section = section_texts(selected == 0 ? 1 : selected);
+    (script.*section.set_up)();
+    script.run(SETSTR, section.practice_title);
     script.ANSLST();
 }
 

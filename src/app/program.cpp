@@ -44,16 +44,21 @@ void Script::title_screen()
 
 void Script::letter_number()
 {
-    if (test(R"(S,=,"A")"))
+    if (test(R"(S,=,"A")")) {
         run(SETNUM, "1,INTANS");
-    if (test(R"(S,=,"B")"))
+    }
+    if (test(R"(S,=,"B")")) {
         run(SETNUM, "2,INTANS");
-    if (test(R"(S,=,"C")"))
+    }
+    if (test(R"(S,=,"C")")) {
         run(SETNUM, "3,INTANS");
-    if (test(R"(S,=,"D")"))
+    }
+    if (test(R"(S,=,"D")")) {
         run(SETNUM, "4,INTANS");
-    if (test(R"(S,=,"E")"))
+    }
+    if (test(R"(S,=,"E")")) {
         run(SETNUM, "5,INTANS");
+    }
 }
 
 }  // namespace verimont::app

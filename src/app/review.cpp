@@ -13,6 +13,7 @@
 // the explanation of one wrong choice on request (AWRONG). The Quantitative
 // explanations are in quantitative.cpp.
 #include "app/script.h"
+#include "app/sections.h"
 #include "clock/clock.h"
 #include "graphics/graphics.h"
 #include "runtime/numeric_commands.h"
@@ -42,22 +43,22 @@ enum class AfterExplanation
 // differs from its key gets its explanation. ITEM counts on from the 0 that
 // the section's set-up leaves in it. F4 (JUMP = 1) ends the review.
 template <typename Explain>
-void review_questions(Script& s, AfterExplanation after, Explain explain)
+void review_questions(Script& script, AfterExplanation after, Explain explain)
 {
-    for (s.run(INCNUM, "ITEM"); s.test("ITEM,<=,MAXITM"); s.run(INCNUM, "ITEM")) {
-        s.run(SUBSTR, "S,TEMPAR,ITEM,ITEM");
-        s.run(SUBSTR, "KEY,KEYSTR,ITEM,ITEM");
-        if (s.test("S,=,KEY")) {
+    for (script.run(INCNUM, "ITEM"); script.test("ITEM,<=,MAXITM"); script.run(INCNUM, "ITEM")) {
+        script.run(SUBSTR, "S,TEMPAR,ITEM,ITEM");
+        script.run(SUBSTR, "KEY,KEYSTR,ITEM,ITEM");
+        if (script.test("S,=,KEY")) {
             continue;
         }
         explain();
-        if (s.jumped()) {
+        if (script.jumped()) {
             return;
         }
         if (after == AfterExplanation::press_enter) {
-            s.run(DISPLY, R"(23,50,4,7,H,1,"Press ENTER.")");
-            s.input(WAITKY, "0,X,Y");
-            if (s.jumped()) {
+            script.run(DISPLY, R"(23,50,4,7,H,1,"Press ENTER.")");
+            script.input(WAITKY, "0,X,Y");
+            if (script.jumped()) {
                 return;
             }
         }
@@ -67,134 +68,134 @@ void review_questions(Script& s, AfterExplanation after, Explain explain)
 // FRANUM of Section V: the wrong-choice frames of questions 3-6, 12, 14, 15,
 // 17, 19, 20 and 22-25 lie between the explanations, four after each. The
 // first test that holds ends the count.
-void section_v_frame(Script& s)
+void section_v_frame(Script& script)
 {
-    s.run(COMPUT, "FRANUM,ITEM,600,+");
-    if (s.jump("A1D205,ITEM,<=,3")) {
+    script.run(COMPUT, "FRANUM,ITEM,600,+");
+    if (script.jump("A1D205,ITEM,<=,3")) {
         return;
     }
-    if (s.test("ITEM,<,7")) {
-        s.run(COMPUT, "FRANUM,FRANUM,4,ITEM,3,-,*,+");
+    if (script.test("ITEM,<,7")) {
+        script.run(COMPUT, "FRANUM,FRANUM,4,ITEM,3,-,*,+");
     } else {
-        s.run(COMPUT, "FRANUM,FRANUM,16,+");
+        script.run(COMPUT, "FRANUM,FRANUM,16,+");
     }
-    if (s.jump("A1D205,ITEM,<,13")) {
+    if (script.jump("A1D205,ITEM,<,13")) {
         return;
     }
-    s.run(COMPUT, "FRANUM,FRANUM,4,+");
-    if (s.jump("A1D205,ITEM,<,15")) {
+    script.run(COMPUT, "FRANUM,FRANUM,4,+");
+    if (script.jump("A1D205,ITEM,<,15")) {
         return;
     }
-    s.run(COMPUT, "FRANUM,FRANUM,4,+");
-    if (s.jump("A1D205,ITEM,<,16")) {
+    script.run(COMPUT, "FRANUM,FRANUM,4,+");
+    if (script.jump("A1D205,ITEM,<,16")) {
         return;
     }
-    s.run(COMPUT, "FRANUM,FRANUM,4,+");
-    if (s.jump("A1D205,ITEM,<,18")) {
+    script.run(COMPUT, "FRANUM,FRANUM,4,+");
+    if (script.jump("A1D205,ITEM,<,18")) {
         return;
     }
-    s.run(COMPUT, "FRANUM,FRANUM,4,+");
-    if (s.jump("A1D205,ITEM,<,20")) {
+    script.run(COMPUT, "FRANUM,FRANUM,4,+");
+    if (script.jump("A1D205,ITEM,<,20")) {
         return;
     }
-    s.run(COMPUT, "FRANUM,FRANUM,4,+");
-    if (s.jump("A1D205,ITEM,<,21")) {
+    script.run(COMPUT, "FRANUM,FRANUM,4,+");
+    if (script.jump("A1D205,ITEM,<,21")) {
         return;
     }
-    s.run(COMPUT, "FRANUM,FRANUM,4,+");
-    if (s.jump("A1D205,ITEM,<=,22")) {
+    script.run(COMPUT, "FRANUM,FRANUM,4,+");
+    if (script.jump("A1D205,ITEM,<=,22")) {
         return;
     }
-    s.run(COMPUT, "FRANUM,FRANUM,4,ITEM,22,-,*,+");
+    script.run(COMPUT, "FRANUM,FRANUM,4,ITEM,22,-,*,+");
 }
 
 // FRANUM of Section VI: four wrong-choice frames after the explanations of
 // questions 6-11, 13, 16, 18 and 23-25.
-void section_vi_frame(Script& s)
+void section_vi_frame(Script& script)
 {
-    s.run(COMPUT, "FRANUM,700,ITEM,+");
-    if (s.jump("A2D705,ITEM,<,7")) {
+    script.run(COMPUT, "FRANUM,700,ITEM,+");
+    if (script.jump("A2D705,ITEM,<,7")) {
         return;
     }
-    if (s.test("ITEM,<,12")) {
-        s.run(COMPUT, "FRANUM,FRANUM,4,ITEM,6,-,*,+");
+    if (script.test("ITEM,<,12")) {
+        script.run(COMPUT, "FRANUM,FRANUM,4,ITEM,6,-,*,+");
     } else {
-        s.run(COMPUT, "FRANUM,FRANUM,24,+");
+        script.run(COMPUT, "FRANUM,FRANUM,24,+");
     }
-    if (s.jump("A2D705,ITEM,<,14")) {
+    if (script.jump("A2D705,ITEM,<,14")) {
         return;
     }
-    s.run(COMPUT, "FRANUM,FRANUM,4,+");
-    if (s.jump("A2D705,ITEM,<,17")) {
+    script.run(COMPUT, "FRANUM,FRANUM,4,+");
+    if (script.jump("A2D705,ITEM,<,17")) {
         return;
     }
-    s.run(COMPUT, "FRANUM,FRANUM,4,+");
-    if (s.jump("A2D705,ITEM,<,19")) {
+    script.run(COMPUT, "FRANUM,FRANUM,4,+");
+    if (script.jump("A2D705,ITEM,<,19")) {
         return;
     }
-    s.run(COMPUT, "FRANUM,FRANUM,4,+");
-    if (s.jump("A2D705,ITEM,<,24")) {
+    script.run(COMPUT, "FRANUM,FRANUM,4,+");
+    if (script.jump("A2D705,ITEM,<,24")) {
         return;
     }
-    s.run(COMPUT, "FRANUM,FRANUM,4,+");
-    if (s.jump("A2D705,ITEM,<,25")) {
+    script.run(COMPUT, "FRANUM,FRANUM,4,+");
+    if (script.jump("A2D705,ITEM,<,25")) {
         return;
     }
-    s.run(COMPUT, "FRANUM,FRANUM,4,+");
+    script.run(COMPUT, "FRANUM,FRANUM,4,+");
 }
 
 // Steps 3 and 4 of both Analytical explanations, after FRANUM: the
 // explanation and the response line.
-void analytical_page(Script& s)
+void analytical_page(Script& script)
 {
-    s.run(DISPLY, "2,3,7,1,H,12,FRANUM");
-    s.run(SETSTR, "S1,S");
-    if (s.call(R"(DISANS,MODE,!=,"P")")) {
-        s.RESLIN();
+    script.run(DISPLY, "2,3,7,1,H,12,FRANUM");
+    script.run(SETSTR, "S1,S");
+    if (script.call(R"(DISANS,MODE,!=,"P")")) {
+        script.RESLIN();
     }
 }
 
 // The Verbal layouts. Normal: the blue upper box on rows 0-12 between brown
 // bars, row 13 black, the gray lower box on rows 14-23.
-void normal_layout(Script& s)
+void normal_layout(Script& script)
 {
-    s.run(BOX, "0,4,12,75,1");
-    s.run(BOX, "13,0,13,79,0");
-    s.run(BOX, "14,3,23,76,7");
-    s.run(DISPLY, R"(0,3,6,6,V,13," ")");
-    s.run(DISPLY, R"(0,76,6,6,V,13," ")");
+    script.run(BOX, "0,4,12,75,1");
+    script.run(BOX, "13,0,13,79,0");
+    script.run(BOX, "14,3,23,76,7");
+    script.run(DISPLY, R"(0,3,6,6,V,13," ")");
+    script.run(DISPLY, R"(0,76,6,6,V,13," ")");
 }
 
 // Tall: a fresh screen, the upper box on rows 0-18, the lower one on 19-23.
-void tall_layout(Script& s)
+void tall_layout(Script& script)
 {
-    s.run(SCREEN, "3");
-    s.run(PAUSE, "1");
-    s.run(BOX, "0,4,18,75,1");
-    s.run(BOX, "19,3,23,76,7");
-    s.run(DISPLY, R"(0,3,6,6,V,19," ")");
-    s.run(DISPLY, R"(0,76,6,6,V,19," ")");
+    script.run(SCREEN, "3");
+    script.run(PAUSE, "1");
+    script.run(BOX, "0,4,18,75,1");
+    script.run(BOX, "19,3,23,76,7");
+    script.run(DISPLY, R"(0,3,6,6,V,19," ")");
+    script.run(DISPLY, R"(0,76,6,6,V,19," ")");
 }
 
 // Section I questions 24 and 25 and Section II question 20 have the tall
 // layout; the question after each of them starts on a fresh screen, since
 // the normal layout does not cover all of the tall one.
-void verbal_layout(Script& s)
+void verbal_layout(Script& script)
 {
-    if (s.test("ITEM,=,25,|,ITEM,=,24,&,SECT,=,1")) {
-        tall_layout(s);
-    } else if (s.test("ITEM,=,26,&,SECT,=,1")) {
-        s.run(SCREEN, "3");
-        s.run(PAUSE, "1");
-        normal_layout(s);
-    } else if (s.test("ITEM,=,20,&,SECT,=,2")) {
-        tall_layout(s);
-    } else if (s.test("ITEM,=,21,&,SECT,=,2")) {
-        s.run(SCREEN, "3");
-        s.run(PAUSE, "1");
-        normal_layout(s);
+    if (script.test("ITEM,=,25,|,ITEM,=,24,&,SECT,=,1")) {
+        tall_layout(script);
+    } else if (script.test("ITEM,=,26,&,SECT,=,1")) {
+        script.run(SCREEN, "3");
+        script.run(PAUSE, "1");
+        normal_layout(script);
+    } else if (script.test("ITEM,=,20,&,SECT,=,2")) {
+        tall_layout(script);
+    } else if (script.test("ITEM,=,21,&,SECT,=,2")) {
+        script.run(SCREEN, "3");
+        script.run(PAUSE, "1");
+        normal_layout(script);
     } else {
-        normal_layout(s);
+        normal_layout(script);
     }
 }
 
@@ -203,7 +204,7 @@ void verbal_layout(Script& s)
 void Script::VERB1()
 {
     V1INIT();
-    run(SUBSTR, "TEMPAR,RESPAR,31,68");
+    run(SUBSTR, section_texts(1).responses);
     run(SCREEN, "3");
     run(PAUSE, "1");
     review_questions(*this, AfterExplanation::press_enter, [this] { VEXPL(); });
@@ -212,7 +213,7 @@ void Script::VERB1()
 void Script::VERB2()
 {
     V2INIT();
-    run(SUBSTR, "TEMPAR,RESPAR,137,174");
+    run(SUBSTR, section_texts(2).responses);
     run(SCREEN, "3");
     run(PAUSE, "1");
     review_questions(*this, AfterExplanation::press_enter, [this] { VEXPL(); });
@@ -221,21 +222,21 @@ void Script::VERB2()
 void Script::QUAN1()
 {
     Q1INIT();
-    run(SUBSTR, "TEMPAR,RESPAR,1,30");
+    run(SUBSTR, section_texts(3).responses);
     review_questions(*this, AfterExplanation::nothing, [this] { QEXPL3(); });
 }
 
 void Script::QUAN2()
 {
     Q2INIT();
-    run(SUBSTR, "TEMPAR,RESPAR,99,128");
+    run(SUBSTR, section_texts(4).responses);
     review_questions(*this, AfterExplanation::nothing, [this] { QEXPL4(); });
 }
 
 void Script::ANAL1()
 {
     A1INIT();
-    run(SUBSTR, "TEMPAR,RESPAR,69,93");
+    run(SUBSTR, section_texts(5).responses);
     review_questions(*this, AfterExplanation::press_enter, [this] {
         run(CLRSCR, "7");
         AEXPL5();
@@ -245,7 +246,7 @@ void Script::ANAL1()
 void Script::ANAL2()
 {
     A2INIT();
-    run(SUBSTR, "TEMPAR,RESPAR,176,200");
+    run(SUBSTR, section_texts(6).responses);
     review_questions(*this, AfterExplanation::press_enter, [this] {
         run(CLRSCR, "7");
         AEXPL6();

@@ -2,7 +2,10 @@
 // and the key, the numbers right, wrong and omitted, and the screen printed
 // on request. The score report (MAN100): the six answer lists of the timed
 // test, then the scaled scores and percentile ranks of the three raw scores.
+#include <array>
+
 #include "app/script.h"
+#include "app/sections.h"
 #include "clock/clock.h"
 #include "frames/frames.h"
 #include "graphics/graphics.h"
@@ -22,29 +25,10 @@ using namespace frames;
 
 namespace {
 
-// The timed test's sections in the order of the report: the set-up, the
-// section's responses from RESPAR, its heading, and the raw score it adds to.
-struct ReportedSection
-{
-    void (Script::*set_up)();
-    const char* responses;
-    const char* title;
-    const char* raw_score;
-};
-
-constexpr ReportedSection kReportedSections[] = {
-    {&Script::V1INIT, "TEMPAR,RESPAR,31,68", R"(TITLE,"     Section I - Verbal")",
-     "VERRIT,VERRIT,RIGHT,+"},
-    {&Script::V2INIT, "TEMPAR,RESPAR,137,174", R"(TITLE,"     Section II - Verbal")",
-     "VERRIT,VERRIT,RIGHT,+"},
-    {&Script::Q1INIT, "TEMPAR,RESPAR,1,30", R"(TITLE,"  Section III - Quantitative")",
-     "QANRIT,QANRIT,RIGHT,+"},
-    {&Script::Q2INIT, "TEMPAR,RESPAR,99,128", R"(TITLE,"  Section IV - Quantitative")",
-     "QANRIT,QANRIT,RIGHT,+"},
-    {&Script::A1INIT, "TEMPAR,RESPAR,69,93", R"(TITLE,"    Section V - Analytical")",
-     "ANARIT,ANARIT,RIGHT,+"},
-    {&Script::A2INIT, "TEMPAR,RESPAR,176,200", R"(TITLE,"    Section VI - Analytical")",
-     "ANARIT,ANARIT,RIGHT,+"},
+// The raw score that each section of the report adds to, Section I ... VI.
+constexpr std::array<const char*, kSectionCount> kRawScores{
+    "VERRIT,VERRIT,RIGHT,+", "VERRIT,VERRIT,RIGHT,+", "QANRIT,QANRIT,RIGHT,+",
+    "QANRIT,QANRIT,RIGHT,+", "ANARIT,ANARIT,RIGHT,+", "ANARIT,ANARIT,RIGHT,+",
 };
 
 // The converted scores: each value fetched from its frame into DUM2, then
@@ -119,12 +103,13 @@ void Script::ANSLST()
 void Script::MAN100()
 {
     run(SETNUM, "0,QANRIT,VERRIT,ANARIT");
-    for (const ReportedSection& section : kReportedSections) {
+    for (int number = 1; number <= kSectionCount; ++number) {
+        const SectionTexts& section = section_texts(number);
         (this->*section.set_up)();
         run(SUBSTR, section.responses);
-        run(SETSTR, section.title);
+        run(SETSTR, section.report_title);
         ANSLST();
-        run(COMPUT, section.raw_score);
+        run(COMPUT, kRawScores[number - 1]);
     }
     run(SCREEN, "3");
     run(PAUSE, "1");
