@@ -21,7 +21,8 @@ using namespace clock;
 
 namespace {
 
-// The places of the listing that it goes back to.
+// Where practice mode goes next: the labels that its jumps go back to, and
+// the ways out.
 enum class Step
 {
     IMED10,       // the question: its answer row

@@ -211,8 +211,8 @@ void section_iii_question_4_page_two(Script& script)
     script.draw(draw_radical, "2,21,1,3");
 }
 
-// Steps 2 and 3 of QEXPL3: page 1 of question ITEM, its figure, and how the
-// explanation goes on.
+// QEXPL3 once FRANUM is known: page 1 of question ITEM, its figure, and how
+// the explanation goes on.
 Page section_iii_page_one(Script& script)
 {
     script.run(DISPLY, "1,1,3,0,H,2,FRANUM");
@@ -279,7 +279,8 @@ Page section_iv_questions_21_to_25(Script& script)
     return section_iv_closing_step(script);
 }
 
-// Steps 2 and 3 of QEXPL4.
+// QEXPL4 once FRANUM is known: the same for Section IV, whose questions
+// 21-25 share an introduction.
 Page section_iv_page_one(Script& script)
 {
     if (script.jump("QAN707,ITEM,>,20,&,ITEM,<,26")) {

@@ -39,9 +39,9 @@ enum class AfterExplanation
     nothing       // Quantitative: the explanation ends with its own prompt
 };
 
-// Step 2 of every review: each question from 1 to MAXITM whose response S
-// differs from its key gets its explanation. ITEM counts on from the 0 that
-// the section's set-up leaves in it. F4 (JUMP = 1) ends the review.
+// What every review does once its section is set up: each question from 1
+// to MAXITM whose response S differs from its key gets its explanation. ITEM counts on from the 0
+// that the section's set-up leaves in it. F4 (JUMP = 1) ends the review.
 template <typename Explain>
 void review_questions(Script& script, AfterExplanation after, Explain explain)
 {
@@ -144,7 +144,7 @@ void section_vi_frame(Script& script)
     script.run(COMPUT, "FRANUM,FRANUM,4,+");
 }
 
-// Steps 3 and 4 of both Analytical explanations, after FRANUM: the
+// What both Analytical explanations show once FRANUM is known: the
 // explanation and the response line.
 void analytical_page(Script& script)
 {

@@ -1,5 +1,6 @@
-// The practice-test program: its statement listings as the routines of one
-// Script, each routine named as its listing names it.
+// The practice-test program: the routines of one Script, each a sequence of
+// statements, named by the label that its callers and its IFTEST operands
+// use (MAN015, V1INIT, QEXPL3, ...).
 //
 // The road a user takes, and the file that holds each stretch of it:
 //   program.cpp       the main routine: start-up, declarations, the main menu;
@@ -36,8 +37,10 @@ class Script : public Statements
     {
     }
 
-    // The main routine: start-up steps 1-10, then the main menu, whose loop
-    // never returns. The program ends by the shutdown sequence.
+    // The main routine: start-up (the data files opened, the screen
+    // prepared, the configuration decoded, F10 and F4 bound), the variables
+    // declared, then the main menu, whose loop never returns. The program
+    // ends by the shutdown sequence.
     [[noreturn]] void main_routine();
     // True once the start-up sequence has run (the shutdown then has
     // something to close).

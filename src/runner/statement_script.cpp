@@ -8,7 +8,7 @@
 namespace verimont::runner {
 namespace {
 
-struct DirectiveSpec
+struct DirectiveRule
 {
     std::string_view name;
     Directive directive = Directive::command;
@@ -17,7 +17,7 @@ struct DirectiveSpec
     bool takes_operand_text = false;
 };
 
-constexpr DirectiveSpec kDirectives[] = {
+constexpr DirectiveRule kDirectives[] = {
     {".print", Directive::print, 1, 1000, false},  {".result", Directive::result, 0, 0, false},
     {".value", Directive::value, 1, 1, true},      {".string", Directive::string, 1, 1, true},
     {".declare", Directive::declare, 0, 0, false}, {".symbols", Directive::symbols, 0, 0, false},
@@ -34,22 +34,22 @@ bool parse_number(std::string_view text, Number& value)
 
 std::string check_directive(const StatementLine& line, Statement& statement)
 {
-    for (const DirectiveSpec& spec : kDirectives) {
-        if (spec.name != line.name) {
+    for (const DirectiveRule& rule : kDirectives) {
+        if (rule.name != line.name) {
             continue;
         }
         int words = static_cast<int>(line.words.size());
-        if (words < spec.least_words || words > spec.most_words) {
-            return line.name + (spec.most_words == 0   ? " takes no arguments"
-                                : spec.most_words == 1 ? " takes one argument"
+        if (words < rule.least_words || words > rule.most_words) {
+            return line.name + (rule.most_words == 0   ? " takes no arguments"
+                                : rule.most_words == 1 ? " takes one argument"
                                                        : " needs at least one argument");
         }
-        if (line.has_operand_text && !spec.takes_operand_text) {
+        if (line.has_operand_text && !rule.takes_operand_text) {
             return line.name + " takes no operand text";
         }
-        statement.directive = spec.directive;
+        statement.directive = rule.directive;
         statement.words = line.words;
-        bool numbered = spec.directive == Directive::value || spec.directive == Directive::string;
+        bool numbered = rule.directive == Directive::value || rule.directive == Directive::string;
         if (numbered && (!parse_number(line.words[0], statement.operand) || statement.operand < 0 ||
                          statement.operand >= runtime::kMaxOperands)) {
             return line.name + " takes an operand number from 0 to " +

@@ -74,9 +74,9 @@ TEST_F(ReviewTest, VerbalLayouts)
     // Given a screen full of 'X' in 0x4F, when a question is explained in
     // practice mode (key C), then the boxes and bars are those of its layout,
     // the correct choice (FRANUM + 3) is in the lower box, and the screen was
-    // cleared first only where the listing asks for a fresh screen. Section I
-    // question 24 shows the second page of its question (FRANUM + 1) after a
-    // key, and its choices are one frame further on.
+    // cleared first only for the tall layout and for the question after it.
+    // Section I question 24 shows the second page of its question (FRANUM + 1)
+    // after a key, and its choices are one frame further on.
     enum class Layout
     {
         normal,

@@ -11,7 +11,7 @@ namespace {
 // A handler gives an error text, or "" when the value is right.
 using OptionHandler = std::string (*)(Options&, std::string_view value);
 
-struct OptionSpec
+struct OptionRule
 {
     std::string_view name;  // without the leading "--"
     bool takes_value = false;
@@ -140,7 +140,7 @@ std::string handle_flag(Options& options, std::string_view /*value*/)
     return "";
 }
 
-constexpr OptionSpec kOptionSpecs[] = {
+constexpr OptionRule kOptionRules[] = {
     {"video", true, handle_video},
     {"keys", true, handle_path<&Options::key_script>},
     {"clock", true, handle_clock},
@@ -160,18 +160,18 @@ std::string handle_option(Options& options, std::string_view word)
     std::string_view body = word.substr(2);
     std::size_t equals = body.find('=');
     std::string_view name = body.substr(0, equals);
-    for (const OptionSpec& spec : kOptionSpecs) {
-        if (spec.name != name) {
+    for (const OptionRule& rule : kOptionRules) {
+        if (rule.name != name) {
             continue;
         }
-        if (spec.takes_value && equals == std::string_view::npos) {
+        if (rule.takes_value && equals == std::string_view::npos) {
             return "--" + std::string(name) + " needs a value: --" + std::string(name) + "=...";
         }
-        if (!spec.takes_value && equals != std::string_view::npos) {
+        if (!rule.takes_value && equals != std::string_view::npos) {
             return "--" + std::string(name) + " takes no value";
         }
-        std::string_view value = spec.takes_value ? body.substr(equals + 1) : std::string_view{};
-        return spec.handle(options, value);
+        std::string_view value = rule.takes_value ? body.substr(equals + 1) : std::string_view{};
+        return rule.handle(options, value);
     }
     return "unknown option " + std::string(word);
 }
