@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace verimont;
     const std::string file(fuzz::bytes_of(data, size));
     testing::Machine machine;
-    graphics::State& rt = machine.rt();
+    screen::State& rt = machine.rt();
     std::strcpy(rt.base_name.data(), "KW52");
     machine.write_file("KW52.CFG", file);
     machine.write_file("KW52.FRM", "frames");

@@ -28,7 +28,7 @@ using namespace verimont;
 constexpr std::size_t kMaxReferences = 16;
 constexpr int kMaxFrameCharacters = frames::kFrameBufferBytes - 1;
 
-bool buffer_terminated(const graphics::State& rt, int from)
+bool buffer_terminated(const frames::State& rt, int from)
 {
     const auto& buffer = rt.frame_file.buffer;
     return std::find(buffer.begin() + from, buffer.end(), '\0') != buffer.end();

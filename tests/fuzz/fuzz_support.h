@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "graphics/state.h"
+#include "runtime/state.h"
 #include "runtime/variables.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
@@ -74,7 +74,7 @@ class DeclaredSlots
 {
   public:
     // Takes note of the entries declared since the last call.
-    void note(const graphics::State& rt)
+    void note(const runtime::State& rt)
     {
         for (std::size_t index = slots_.size(); index < static_cast<std::size_t>(rt.symbols.used);
              ++index) {
@@ -83,7 +83,7 @@ class DeclaredSlots
         }
     }
 
-    bool unchanged(const graphics::State& rt) const
+    bool unchanged(const runtime::State& rt) const
     {
         for (std::size_t index = 0; index < slots_.size(); ++index) {
             const runtime::Symbol& symbol = rt.symbols.entries[index];
@@ -110,7 +110,7 @@ class DeclaredSlots
 // within their storage and the operand list points into its buffer. While
 // the slots are as declared, every string variable's slot lies inside the
 // used pool with a NUL in it, and no pool byte past the used ones was written.
-inline void check_runtime_invariants(graphics::State& rt, bool slots_as_declared)
+inline void check_runtime_invariants(runtime::State& rt, bool slots_as_declared)
 {
     check(rt.symbols.used >= 0 && rt.symbols.used <= runtime::kSymbolStorage,
           "symbol count within the table");
