@@ -40,11 +40,12 @@ class Statements
     graphics::State& rt() { return rt_; }
 
     // A command on `text`, with its plain arguments; gives what it gives.
-    // The command takes the level of the state that its layer owns.
+    // The command takes its own layer's level of the state.
     template <typename Level, typename Result, typename... Plain, typename... Arguments>
-    requires std::derived_from<graphics::State, Level> Result
-    run(Result (*command)(Level&, Plain...), const char* text, Arguments... plain)
+    Result run(Result (*command)(Level&, Plain...), const char* text, Arguments... plain)
     {
+        static_assert(std::derived_from<graphics::State, Level>,
+                      "a command takes a level of the program's state");
         static_assert(sizeof...(Plain) == sizeof...(Arguments),
                       "a command takes exactly its plain arguments");
         runtime::load_operands(rt_, text);

@@ -1,7 +1,8 @@
 // Frames are read through the index: record n, nine bytes at 9 x n, holds the
 // offset of frame n's text in the frame file as decimal text ("-1" for a
 // number without a frame). The text runs from that offset up to the frame
-// terminator that the configuration record names, and is read afresh on every load.
+// terminator that the configuration record names, and is read afresh on
+// every load.
 #include <algorithm>
 #include <array>
 #include <cstdint>
