@@ -9,8 +9,9 @@
 // goes through the platform's write-dot service and is tested through its
 // read-dot service; pictures pass through the picture buffer and are copied
 // into display memory directly. No drawing state survives a call: the only
-// state is the screen mode letter and the circle aspect, both set by SCREEN,
-// and the picture buffer.
+// state is the circle aspect and the picture buffer (graphics::State) and
+// the screen mode letter, which SCREEN sets on the screen's level for the
+// screen commands to read.
 #pragma once
 
 #include <cstdint>

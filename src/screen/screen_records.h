@@ -1,6 +1,6 @@
 // The records of the text screen, keyboard and printer: the decoded
-// configuration record, the function-key table, the input line and the
-// print stream.
+// configuration record, the function-key table, the input line's size and
+// the print stream.
 #pragma once
 
 #include <array>
