@@ -30,7 +30,8 @@ inline constexpr int kSectionCount = 6;
 
 extern const std::array<SectionTexts, kSectionCount> kSectionTexts;
 
-// The row of Section `number` (1 = Section I ... 6 = Section VI).
+// The row of Section `number` (1 = Section I ... 6 = Section VI); a number
+// outside 1-6 reads the nearest row, never outside the table.
 const SectionTexts& section_texts(int number);
 
 }  // namespace verimont::app
