@@ -37,11 +37,18 @@ file(GLOB web_front_end_sources CONFIGURE_DEPENDS ${platform}/web/*.cpp)
 configure_file(${platform}/host/version.h.in ${CMAKE_BINARY_DIR}/generated/platform/host/version.h
                @ONLY)
 
+# The JSON library is header-only: its headers from the host system, apart
+# from the host's other headers, which do not suit the browser's libraries.
+find_path(nlohmann_json_headers nlohmann/json.hpp PATHS /usr/include /usr/local/include
+          NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+file(COPY ${nlohmann_json_headers}/nlohmann DESTINATION ${CMAKE_BINARY_DIR}/json-headers)
+
 set(web_flags -fexceptions)
 add_library(verimont_web_objects OBJECT
   ${web_core_sources} ${web_platform_sources} ${web_front_end_sources} ${font_table}
   ${src}/main.cpp)
 target_include_directories(verimont_web_objects PRIVATE ${src} ${CMAKE_BINARY_DIR}/generated)
+target_include_directories(verimont_web_objects SYSTEM PRIVATE ${CMAKE_BINARY_DIR}/json-headers)
 # Compiled for speed (three times faster than -Os on the same statements),
 # linked for size: the wasm stays about as small.
 target_compile_options(verimont_web_objects PRIVATE ${web_flags} -O2)

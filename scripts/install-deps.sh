@@ -12,6 +12,7 @@ set -euo pipefail
 run_packages=(
   build-essential cmake ninja-build pkg-config
   libfreetype-dev fonts-pc libpng-dev libsdl2-dev libncurses-dev
+  nlohmann-json3-dev
 )
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev

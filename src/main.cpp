@@ -20,8 +20,10 @@
 #include "platform/host/command_line.h"
 #include "platform/host/install_paths.h"
 #include "platform/host/notes.h"
+#include "platform/host/results_history.h"
 #include "platform/host/session.h"
 #include "platform/host/standard_streams.h"
+#include "platform/host/state_folder.h"
 #include "platform/host/whole_file.h"
 #include "platform/pc.h"
 #include "runner/statement_runner.h"
@@ -96,6 +98,39 @@ int quit_after_window_closed(platform::Session& session, graphics::State& rt, bo
     return session.finish(0, false);
 }
 
+// --history: the attempts kept in the results folder (of BASENAME's data set
+// when one is given) as a table or CSV on standard output.
+int print_history(const platform::Options& options)
+{
+    std::filesystem::path folder = options.results_folder;
+    if (options.results == platform::ResultsChoice::none) {
+        return usage_error("--history reads the results folder: --results=none leaves none");
+    }
+    if (options.results == platform::ResultsChoice::automatic) {
+        const std::optional<std::filesystem::path> state = platform::state_folder();
+        if (!state) {
+            return usage_error(
+                "no state folder: set XDG_STATE_HOME or HOME, or give --results=DIR");
+        }
+        folder = *state / "results";
+    }
+    std::vector<std::string> warnings;
+    const std::vector<platform::KeptAttempt> attempts =
+        platform::read_history(folder, options.has_base_name ? options.base_name : "", warnings);
+    for (const std::string& warning : warnings) {
+        platform::note("left out " + warning);
+    }
+    if (options.csv) {
+        std::fputs(platform::history_csv(attempts).c_str(), stdout);
+    } else if (attempts.empty()) {
+        std::printf("No attempts kept in %s.\n",
+                    platform::escaped_controls(folder.string()).c_str());
+    } else {
+        std::fputs(platform::history_table(attempts).c_str(), stdout);
+    }
+    return 0;
+}
+
 int run(platform::Session& session, const platform::Options& options,
         const std::optional<runner::StatementScript>& statements)
 {
@@ -139,6 +174,9 @@ int main(int argc, char** argv)
     if (options.version) {
         std::fputs(platform::version_text().c_str(), stdout);
         return 0;
+    }
+    if (options.history) {
+        return print_history(options);
     }
     if (!options.has_base_name && !options.run_file) {
         const std::string error = platform::use_installed_sample(options);

@@ -1,9 +1,11 @@
 // Strengths and weaknesses (MAN200): the right answers of the timed test
 // counted by question type over both sections of each kind (VCOUNT, QCOUNT,
 // ACOUNT), each count turned into a percentage of the type's questions and
-// judged above, about or below average, on three screens.
+// judged above, about or below average, on three screens. The same counts
+// go into the results record of the score report (record_analysis).
 #include <span>
 
+#include "app/kept_variables.h"
 #include "app/script.h"
 #include "app/sections.h"
 #include "clock/clock.h"
@@ -22,11 +24,15 @@ using namespace clock;
 
 namespace {
 
-// One question type's result: its count as text, its percentage, its line
-// and count, the "correctly.  This is ... average." row, the two threshold
-// tests and the three judgement words at their place.
+// One question type's result: its counter, name and number of questions (as
+// the line names them, for the results record), its count as text, its
+// percentage, its line and count, the "correctly.  This is ... average."
+// row, the two threshold tests and the three judgement words at their place.
 struct TypeResult
 {
+    const char* counter = "";
+    const char* name = "";
+    int questions = 0;
     const char* count_text = "";
     const char* percentage = "";
     const char* line = "";
@@ -41,6 +47,9 @@ struct TypeResult
 
 constexpr TypeResult kVerbalResults[] = {
     {
+        .counter = "VSUB1",
+        .name = "Sentence Completion",
+        .questions = 14,
         .count_text = "DUM2,VSUB1",
         .percentage = "VSUB1,VSUB1,100,*,14,/",
         .line = R"(5,10,7,0,H,1,"Of 14 Sentence Completion questions, you answered")",
@@ -53,6 +62,9 @@ constexpr TypeResult kVerbalResults[] = {
         .about = R"(6,32,7,0,H,1,"about")",
     },
     {
+        .counter = "VSUB2",
+        .name = "Analogies",
+        .questions = 18,
         .count_text = "DUM2,VSUB2",
         .percentage = "VSUB2,VSUB2,100,*,18,/",
         .line = R"(8,10,7,0,H,1,"Of 18 Analogies questions, you answered")",
@@ -65,6 +77,9 @@ constexpr TypeResult kVerbalResults[] = {
         .about = R"(9,32,7,0,H,1,"about")",
     },
     {
+        .counter = "VSUB3",
+        .name = "Reading Comprehension",
+        .questions = 22,
         .count_text = "DUM2,VSUB3",
         .percentage = "VSUB3,VSUB3,100,*,22,/",
         .line = R"(11,10,7,0,H,1,"Of 22 Reading Comprehension questions, you answered")",
@@ -77,6 +92,9 @@ constexpr TypeResult kVerbalResults[] = {
         .about = R"(12,32,7,0,H,1,"about")",
     },
     {
+        .counter = "VSUB4",
+        .name = "Antonyms",
+        .questions = 22,
         .count_text = "DUM2,VSUB4",
         .percentage = "VSUB4,VSUB4,100,*,22,/",
         .line = R"(14,10,7,0,H,1,"Of 22 Antonyms questions, you answered")",
@@ -92,6 +110,9 @@ constexpr TypeResult kVerbalResults[] = {
 
 constexpr TypeResult kQuantitativeResults[] = {
     {
+        .counter = "QSUB1",
+        .name = "Quantitative Comparison",
+        .questions = 30,
         .count_text = "DUM2,QSUB1",
         .percentage = "QSUB1,QSUB1,100,*,30,/",
         .line = R"(5,10,7,0,H,1,"Of 30 Quantitative Comparison questions, you answered")",
@@ -104,6 +125,9 @@ constexpr TypeResult kQuantitativeResults[] = {
         .about = R"(6,32,7,0,H,1,"about")",
     },
     {
+        .counter = "QSUB2",
+        .name = "Discrete Quantitative",
+        .questions = 20,
         .count_text = "DUM2,QSUB2",
         .percentage = "QSUB2,QSUB2,100,*,20,/",
         .line = R"(8,10,7,0,H,1,"Of 20 Discrete Quantitative questions, you answered")",
@@ -116,6 +140,9 @@ constexpr TypeResult kQuantitativeResults[] = {
         .about = R"(9,32,7,0,H,1,"about")",
     },
     {
+        .counter = "QSUB3",
+        .name = "Data Interpretation",
+        .questions = 10,
         .count_text = "DUM2,QSUB3",
         .percentage = "QSUB3,QSUB3,100,*,10,/",
         .line = R"(11,10,7,0,H,1,"Of 10 Data Interpretation questions, you answered")",
@@ -131,6 +158,9 @@ constexpr TypeResult kQuantitativeResults[] = {
 
 constexpr TypeResult kAnalyticalResults[] = {
     {
+        .counter = "ASUB1",
+        .name = "Logical Reasoning",
+        .questions = 12,
         .count_text = "DUM2,ASUB1",
         .percentage = "ASUB1,ASUB1,100,*,12,/",
         .line = R"(5,10,7,0,H,1,"Of 12 Logical Reasoning questions, you answered")",
@@ -143,6 +173,9 @@ constexpr TypeResult kAnalyticalResults[] = {
         .about = R"(6,32,7,0,H,1,"about")",
     },
     {
+        .counter = "ASUB2",
+        .name = "Analytical Reasoning",
+        .questions = 38,
         .count_text = "DUM2,ASUB2",
         .percentage = "ASUB2,ASUB2,100,*,38,/",
         .line = R"(8,10,7,0,H,1,"Of 38 Analytical Reasoning questions, you answered")",
@@ -167,6 +200,25 @@ void analysis_screen(Script& script, const char* kind)
     script.run(DISPLY, R"(23,1,6,8,H,1,"calculating...")");
 }
 
+enum class Judgement
+{
+    above,
+    below,
+    about
+};
+
+// The judgement of a type's percentage: the two threshold tests in order.
+Judgement judge(Script& script, const TypeResult& result)
+{
+    if (script.test(result.above_test)) {
+        return Judgement::above;
+    }
+    if (script.test(result.below_test)) {
+        return Judgement::below;
+    }
+    return Judgement::about;
+}
+
 // The results of the screen's types, then the wait for ENTER.
 void show_results(Script& script, std::span<const TypeResult> results)
 {
@@ -179,16 +231,73 @@ void show_results(Script& script, std::span<const TypeResult> results)
         script.run(DISPLY, result.line);
         script.run(DISPLY, result.count);
         script.run(DISPLY, result.verdict_row);
-        if (script.test(result.above_test)) {
-            script.run(DISPLY, result.above);
-        } else if (script.test(result.below_test)) {
-            script.run(DISPLY, result.below);
-        } else {
-            script.run(DISPLY, result.about);
+        switch (judge(script, result)) {
+            case Judgement::above:
+                script.run(DISPLY, result.above);
+                break;
+            case Judgement::below:
+                script.run(DISPLY, result.below);
+                break;
+            case Judgement::about:
+                script.run(DISPLY, result.about);
+                break;
         }
     }
     script.run(DISPLY, R"(22,60,12,0,H,1,"Press ENTER.")");
     script.input(WAITKY, "0,X,Y");
+}
+
+// The right answers by type over both sections of each kind.
+void count_verbal(Script& script)
+{
+    script.V1INIT();
+    script.run(SUBSTR, section_texts(1).responses);
+    script.VCOUNT();
+    script.V2INIT();
+    script.run(SUBSTR, section_texts(2).responses);
+    script.VCOUNT();
+}
+
+void count_quantitative(Script& script)
+{
+    script.Q1INIT();
+    script.run(SUBSTR, section_texts(3).responses);
+    script.QCOUNT();
+    script.Q2INIT();
+    script.run(SUBSTR, section_texts(4).responses);
+    script.QCOUNT();
+}
+
+void count_analytical(Script& script)
+{
+    script.run(SETNUM, "3,SECT");
+    script.A1INIT();
+    script.run(SUBSTR, section_texts(5).responses);
+    script.ACOUNT();
+    script.run(SETNUM, "7,SECT");
+    script.A2INIT();
+    script.run(SUBSTR, section_texts(6).responses);
+    script.ACOUNT();
+}
+
+constexpr const char* kClearCounters = "0,VSUB1,VSUB2,VSUB3,VSUB4,QSUB1,QSUB2,QSUB3,ASUB1,ASUB2";
+
+// The area's types into the record: count, percentage and judgement.
+void record_types(Script& script, const char* area, std::span<const TypeResult> results,
+                  platform::ResultsRecord& record)
+{
+    for (const TypeResult& result : results) {
+        platform::QuestionTypeResult type;
+        type.area = area;
+        type.name = result.name;
+        type.questions = result.questions;
+        type.right = script.value_of(result.counter);
+        script.run(COMPUT, result.percentage);
+        type.percentage = script.value_of(result.counter);
+        constexpr const char* kWords[] = {"above", "below", "about"};
+        type.judgement = kWords[static_cast<int>(judge(script, result))];
+        record.question_types.push_back(std::move(type));
+    }
 }
 
 }  // namespace
@@ -253,34 +362,33 @@ void Script::MAN200()
 {
     analysis_screen(*this, R"(2,20,12,0,H,1,"             Verbal")");
     run(SETSTR, R"(DUMMY,"correctly.  This is       average.")");
-    run(SETNUM, "0,VSUB1,VSUB2,VSUB3,VSUB4,QSUB1,QSUB2,QSUB3,ASUB1,ASUB2");
-    V1INIT();
-    run(SUBSTR, section_texts(1).responses);
-    VCOUNT();
-    V2INIT();
-    run(SUBSTR, section_texts(2).responses);
-    VCOUNT();
+    run(SETNUM, kClearCounters);
+    count_verbal(*this);
     show_results(*this, kVerbalResults);
 
     analysis_screen(*this, R"(2,20,12,0,H,1,"          Quantitative")");
-    Q1INIT();
-    run(SUBSTR, section_texts(3).responses);
-    QCOUNT();
-    Q2INIT();
-    run(SUBSTR, section_texts(4).responses);
-    QCOUNT();
+    count_quantitative(*this);
     show_results(*this, kQuantitativeResults);
 
     analysis_screen(*this, R"(2,20,12,0,H,1,"           Analytical")");
-    run(SETNUM, "3,SECT");
-    A1INIT();
-    run(SUBSTR, section_texts(5).responses);
-    ACOUNT();
-    run(SETNUM, "7,SECT");
-    A2INIT();
-    run(SUBSTR, section_texts(6).responses);
-    ACOUNT();
+    count_analytical(*this);
     show_results(*this, kAnalyticalResults);
+}
+
+void Script::record_analysis(platform::ResultsRecord& record)
+{
+    // Every variable the counting writes.
+    const KeptVariables kept(rt(),
+                             {"VSUB1",  "VSUB2", "VSUB3",  "VSUB4", "QSUB1", "QSUB2",  "QSUB3",
+                              "ASUB1",  "ASUB2", "SECT",   "TITLE", "JUMP",  "MAXITM", "KEYFRA",
+                              "KEYSTR", "ITEM",  "TEMPAR", "S",     "KEY",   "QUES21"});
+    run(SETNUM, kClearCounters);
+    count_verbal(*this);
+    record_types(*this, "Verbal", kVerbalResults, record);
+    count_quantitative(*this);
+    record_types(*this, "Quantitative", kQuantitativeResults, record);
+    count_analytical(*this);
+    record_types(*this, "Analytical", kAnalyticalResults, record);
 }
 
 }  // namespace verimont::app

@@ -1,8 +1,12 @@
 // The answer list of a section (ANSLST): every question with the response
 // and the key, the numbers right, wrong and omitted, and the screen printed
 // on request. The score report (MAN100): the six answer lists of the timed
-// test, then the scaled scores and percentile ranks of the three raw scores.
+// test, then the scaled scores and percentile ranks of the three raw scores;
+// these, with the analysis by question type, are handed to the host as the
+// timed test's results record.
+#include <algorithm>
 #include <array>
+#include <string>
 
 #include "app/script.h"
 #include "app/sections.h"
@@ -32,18 +36,40 @@ constexpr std::array<const char*, kSectionCount> kRawScores{
 };
 
 // The converted scores: each value fetched from its frame into DUM2, then
-// shown.
+// shown; the area of the results record it goes to, and where.
 struct ConvertedScore
 {
     const char* fetch;
     const char* show;
+    int area;
+    std::string platform::AreaResult::*recorded;
 };
 
+using platform::AreaResult;
+
 constexpr ConvertedScore kConvertedScores[] = {
-    {"DUM2,[VERRIT]812", "7,35,7,0,H,1,DUM2"},  {"DUM2,[VERRIT]813", "7,57,7,0,H,1,DUM2"},
-    {"DUM2,[QANRIT]814", "9,35,7,0,H,1,DUM2"},  {"DUM2,[QANRIT]815", "9,57,7,0,H,1,DUM2"},
-    {"DUM2,[ANARIT]816", "11,35,7,0,H,1,DUM2"}, {"DUM2,[ANARIT]817", "11,57,7,0,H,1,DUM2"},
+    {"DUM2,[VERRIT]812", "7,35,7,0,H,1,DUM2", 0, &AreaResult::scaled_score},
+    {"DUM2,[VERRIT]813", "7,57,7,0,H,1,DUM2", 0, &AreaResult::percentile_rank},
+    {"DUM2,[QANRIT]814", "9,35,7,0,H,1,DUM2", 1, &AreaResult::scaled_score},
+    {"DUM2,[QANRIT]815", "9,57,7,0,H,1,DUM2", 1, &AreaResult::percentile_rank},
+    {"DUM2,[ANARIT]816", "11,35,7,0,H,1,DUM2", 2, &AreaResult::scaled_score},
+    {"DUM2,[ANARIT]817", "11,57,7,0,H,1,DUM2", 2, &AreaResult::percentile_rank},
 };
+
+// The record completed with the raw scores, the clock's last reading and the
+// data set, then handed to the host.
+void report_results(Script& script, platform::ResultsRecord& record)
+{
+    record.areas[0].raw_score = script.value_of("VERRIT");
+    record.areas[1].raw_score = script.value_of("QANRIT");
+    record.areas[2].raw_score = script.value_of("ANARIT");
+    const clock::ClockReading& reading = script.rt().clock_reading;
+    record.date = {reading.year, reading.month, reading.day};
+    record.time = {reading.hour, reading.minute, reading.second, reading.hundredths};
+    const auto& base_name = script.rt().base_name;
+    record.data_set.assign(base_name.begin(), std::find(base_name.begin(), base_name.end(), '\0'));
+    script.events().results_computed(record);
+}
 
 }  // namespace
 
@@ -102,6 +128,7 @@ void Script::ANSLST()
 
 void Script::MAN100()
 {
+    platform::ResultsRecord record;
     run(SETNUM, "0,QANRIT,VERRIT,ANARIT");
     for (int number = 1; number <= kSectionCount; ++number) {
         const SectionTexts& section = section_texts(number);
@@ -110,7 +137,10 @@ void Script::MAN100()
         run(SETSTR, section.report_title);
         ANSLST();
         run(COMPUT, kRawScores[number - 1]);
+        record.sections[number - 1] = {string_of("TEMPAR"), string_of("KEYSTR"), value_of("RIGHT"),
+                                       value_of("WRONG"), value_of("OMIT")};
     }
+    record_analysis(record);
     run(SCREEN, "3");
     run(PAUSE, "1");
     run(DISPLY, R"(3,30,6,0,H,1,"Scaled Score        Percentile Rank")");
@@ -121,7 +151,9 @@ void Script::MAN100()
     for (const ConvertedScore& score : kConvertedScores) {
         run(GETFRM, score.fetch);
         run(DISPLY, score.show);
+        record.areas[score.area].*score.recorded = string_of("DUM2");
     }
+    report_results(*this, record);
     run(DISPLY, R"(20,5,4,0,H,1,"Press space bar to print, or press ENTER to continue.")");
     input(INPSTR, "S,Y,7,0,U,Y");
     if (test(R"(S,=," ")")) {

@@ -19,7 +19,8 @@
 // Every statement is one line in the form of statements.h. The state of the
 // program is the runtime's variables; the Script itself keeps only whether
 // start-up has run. It tells its host of the moments that the host may show
-// beside the screens through ProgramEvents (platform/program_events.h).
+// beside the screens, and hands it the timed test's results once the score
+// report has computed them, through ProgramEvents (platform/program_events.h).
 #pragma once
 
 #include "app/statements.h"
@@ -96,6 +97,9 @@ class Script : public Statements
     void VCOUNT();
     void QCOUNT();
     void ACOUNT();
+    // The analysis's counts, percentages and judgements into `record`,
+    // every variable the counting uses put back afterwards.
+    void record_analysis(platform::ResultsRecord& record);
 
     // review.cpp
     void VERB1();

@@ -20,6 +20,7 @@
 #include <concepts>
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "graphics/operand_calls.h"
 #include "graphics/state.h"
@@ -71,6 +72,14 @@ class Statements
     {
         runtime::load_operands(rt_, text);
         return runtime::operand_value(rt_, 0);
+    }
+
+    // The text of operand 0 of `text` (a string variable's text, for what
+    // the program hands its host).
+    std::string string_of(const char* text)
+    {
+        runtime::load_operands(rt_, text);
+        return std::string(runtime::operand_string_view(rt_, 0));
     }
 
     // A selector: the value v of operand 0 when operand v names an entry of

@@ -5,11 +5,9 @@
 #include "platform/host/host_sleep.h"
 
 namespace verimont::platform {
-namespace {
 
 using std::chrono::microseconds;
 
-// Local time is kept as if it were UTC, so that no time zone enters.
 std::chrono::sys_time<microseconds> to_time_point(const DateTime& value)
 {
     const std::chrono::year_month_day day{
@@ -35,8 +33,6 @@ DateTime to_date_time(std::chrono::sys_time<microseconds> point)
                   static_cast<int>(time.subseconds().count() / 10000)};
     return value;
 }
-
-}  // namespace
 
 VirtualClock::VirtualClock(DateTime start) : now_(to_time_point(start)) {}
 

@@ -9,6 +9,11 @@
 
 namespace verimont::platform {
 
+// A date and time as a point on a time line, and back. Local time is kept
+// as if it were UTC, so that no time zone enters.
+std::chrono::sys_time<std::chrono::microseconds> to_time_point(const DateTime& value);
+DateTime to_date_time(std::chrono::sys_time<std::chrono::microseconds> point);
+
 // 1988-01-05 15:04:05.00, where a virtual clock starts unless told otherwise.
 inline constexpr DateTime kVirtualClockStart{{1988, 1, 5}, {15, 4, 5, 0}};
 

@@ -1,6 +1,7 @@
 #include "platform/host/command_line.h"
 
 #include <charconv>
+#include <cstdlib>
 
 #include "platform/host/front_ends.h"
 #include "platform/host/version.h"
@@ -122,6 +123,35 @@ std::string handle_scale(Options& options, std::string_view value)
     return "";
 }
 
+std::string handle_results(Options& options, std::string_view value)
+{
+    if (value.empty()) {
+        return "--results takes a folder, or none";
+    }
+    if (value == "none") {
+        options.results = ResultsChoice::none;
+    } else {
+        options.results = ResultsChoice::folder;
+        options.results_folder = std::filesystem::path(value);
+    }
+    return "";
+}
+
+std::string handle_time_factor(Options& options, std::string_view value)
+{
+    // Digits and one decimal point only (no sign, exponent or locale).
+    const bool plain = !value.empty() && value.size() <= 8 &&
+                       value.find_first_not_of("0123456789.") == std::string_view::npos &&
+                       value.find('.') == value.rfind('.') && value.front() != '.' &&
+                       value.back() != '.';
+    const double factor = plain ? std::strtod(std::string(value).c_str(), nullptr) : 0.0;
+    if (!(factor >= kMinTimeFactor) || !(factor <= kMaxTimeFactor)) {
+        return "--time-factor takes a number from 1 to 4 (1.25, 1.5, 2)";
+    }
+    options.time_factor = factor;
+    return "";
+}
+
 // Options that name a file or folder.
 template <std::optional<std::filesystem::path> Options::*member>
 std::string handle_path(Options& options, std::string_view value)
@@ -151,6 +181,11 @@ constexpr OptionRule kOptionRules[] = {
     {"run", true, handle_path<&Options::run_file>},
     {"scale", true, handle_scale},
     {"fullscreen", false, handle_flag<&Options::fullscreen>},
+    {"results", true, handle_results},
+    {"history", false, handle_flag<&Options::history>},
+    {"csv", false, handle_flag<&Options::csv>},
+    {"time-factor", true, handle_time_factor},
+    {"visual-bell", false, handle_flag<&Options::visual_bell>},
     {"help", false, handle_flag<&Options::help>},
     {"version", false, handle_flag<&Options::version>},
 };
@@ -215,6 +250,9 @@ CommandLine parse_command_line(std::span<const std::string_view> words)
             return line;
         }
     }
+    if (line.options.csv && !line.options.history) {
+        line.error = "--csv goes with --history";
+    }
     return line;
 }
 
@@ -240,6 +278,7 @@ std::string usage_text()
            R"( - the practice-test companion
 
 Usage: verimont [OPTIONS] [BASENAME]
+       verimont --history [--csv] [--results=DIR] [BASENAME]
 
 BASENAME is the data files' path without extension (data/sample/KW52): its
 folder is every DOS drive, its last component (at most 8 characters) the DOS
@@ -263,6 +302,15 @@ Options:
   --scale=N               window size: N times 640x480 (1-8; default: the
                           largest that fits the screen)
   --fullscreen            window fills the screen
+  --results=DIR|none      where each timed test's results are kept (default:
+                          XDG_STATE_HOME/verimont/results when the keys come
+                          from the user; none with --keys)
+  --history [--csv]       print the kept attempts (of BASENAME's data set, if
+                          given) as a table, or as CSV, and end
+  --time-factor=F         extended time: the timed sections' clock runs F
+                          times slower (1-4: 1.25, 1.5, 2)
+  --visual-bell           show every tone (a frame flash, the terminal's
+                          visual bell) even where sound plays
   --help, --version       this text, the version
 
 Exit status: the program's own (0 after F10, 1 after the main menu's exit),

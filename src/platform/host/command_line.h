@@ -30,6 +30,20 @@ enum class ClockChoice
     simulated
 };
 
+// Where the results of a timed test are kept: the user's state folder
+// where keys come from the user (not from a key script), a folder of the
+// user's choosing, or nowhere.
+enum class ResultsChoice
+{
+    automatic,
+    folder,
+    none
+};
+
+// The extended-time factors --time-factor takes.
+inline constexpr double kMinTimeFactor = 1.0;
+inline constexpr double kMaxTimeFactor = 4.0;
+
 inline constexpr int kDriveLetters = 26;
 inline constexpr int kMaxBaseNameCharacters = 8;
 inline constexpr int kDefaultScale = 0;  // the largest window that fits the desktop
@@ -49,6 +63,12 @@ struct Options
     std::optional<std::filesystem::path> run_file;
     int scale = kDefaultScale;
     bool fullscreen = false;
+    ResultsChoice results = ResultsChoice::automatic;
+    std::filesystem::path results_folder;  // with ResultsChoice::folder
+    bool history = false;                  // print the kept attempts instead of running
+    bool csv = false;                      // ... as CSV
+    double time_factor = 1.0;              // the timed sheets' clock runs this much slower
+    bool visual_bell = false;              // every tone also shown, sound device or not
     bool help = false;
     bool version = false;
     // From BASENAME: the folder of the data files ("." when it names none)

@@ -45,6 +45,12 @@ class ProgramEventListeners : public ProgramEvents
             listener->time_up();
         }
     }
+    void results_computed(const ResultsRecord& record) override
+    {
+        for (ProgramEvents* listener : listeners_) {
+            listener->results_computed(record);
+        }
+    }
 
   private:
     std::vector<ProgramEvents*> listeners_;

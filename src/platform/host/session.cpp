@@ -7,6 +7,7 @@
 #include "platform/host/key_script_source.h"
 #include "platform/host/notes.h"
 #include "platform/host/screen_dump.h"
+#include "platform/host/state_folder.h"
 
 namespace verimont::platform {
 namespace {
@@ -69,12 +70,17 @@ std::unique_ptr<Session> Session::open(const Options& options, std::string& erro
     if (!error.empty()) {
         return nullptr;
     }
+    error = session->listen_to_program();
+    if (!error.empty()) {
+        return nullptr;
+    }
+    Clock& program_clock = session->extended_time_ ? *session->extended_time_ : *session->clock_;
     session->files_ = std::make_unique<FolderFiles>(
         drive_map(options), options.printer
                                 ? PrinterTarget{PrinterKind::file, *options.printer, true}
                                 : default_printer(own_files_folder(options)));
     session->pc_ = std::make_unique<EmulatedPc>(
-        *session->host_, *session->clock_, *session->files_,
+        *session->host_, program_clock, *session->files_,
         standard_output_is_terminal() ? StandardOutput::screen : StandardOutput::redirected);
     if (options.trace_folder) {
         session->trace_ = std::make_unique<Trace>(*options.trace_folder, session->pc_->display());
@@ -129,6 +135,39 @@ std::string Session::open_front_end()
         }
     }
     return "no front-end can open";
+}
+
+std::string Session::listen_to_program()
+{
+    if (auto* front_end = dynamic_cast<ProgramEvents*>(host_.get())) {
+        program_events_.add(*front_end);
+    }
+    if (options_.time_factor > 1.0) {
+        extended_time_ = std::make_unique<ExtendedTimeClock>(*clock_, options_.time_factor);
+        program_events_.add(*extended_time_);
+    }
+    std::optional<std::filesystem::path> folder;
+    std::string error;
+    if (options_.results == ResultsChoice::folder) {
+        std::error_code made;
+        std::filesystem::create_directories(options_.results_folder, made);
+        if (made || !std::filesystem::is_directory(options_.results_folder, made)) {
+            return "--results=" + options_.results_folder.string() +
+                   ": not a folder that can be made";
+        }
+        folder = options_.results_folder;
+    } else if (options_.results == ResultsChoice::automatic && !options_.key_script && keyboard_) {
+        // Kept for a user at the keyboard; a failure costs the results, not the run.
+        folder = make_state_folder("results", error);
+        if (!folder) {
+            note("the results will not be kept: " + error);
+        }
+    }
+    if (folder) {
+        results_ = std::make_unique<ResultsStore>(*folder, options_.time_factor);
+        program_events_.add(*results_);
+    }
+    return "";
 }
 
 void Session::open_key_source(KeyScript script)

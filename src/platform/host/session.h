@@ -13,10 +13,12 @@
 
 #include "platform/host/clocks.h"
 #include "platform/host/command_line.h"
+#include "platform/host/extended_time_clock.h"
 #include "platform/host/folder_files.h"
 #include "platform/host/host.h"
 #include "platform/host/key_script.h"
 #include "platform/host/program_event_listeners.h"
+#include "platform/host/results_store.h"
 #include "platform/host/trace.h"
 #include "platform/pc/emulated_pc.h"
 
@@ -55,16 +57,22 @@ class Session
     explicit Session(const Options& options);
     std::string open_front_end();
     void open_key_source(KeyScript script);
+    // The listeners of the program's events: the front-end, the results
+    // kept, the clock of extended time. Gives an error where a results
+    // folder asked for cannot be made.
+    std::string listen_to_program();
     void take_snapshot(const std::string& name);
 
     Options options_;
     std::unique_ptr<Clock> clock_;
+    std::unique_ptr<ExtendedTimeClock> extended_time_;  // with --time-factor above 1
     std::unique_ptr<Host> host_;
     bool keyboard_ = false;  // keys come from the front-end (a window, a terminal)
     std::unique_ptr<FolderFiles> files_;
     std::unique_ptr<EmulatedPc> pc_;
     std::unique_ptr<Trace> trace_;
     std::unique_ptr<ConsoleSource> console_;
+    std::unique_ptr<ResultsStore> results_;
     ProgramEventListeners program_events_;
     // Said on standard error once the front-end has ended.
     std::string closing_note_;
