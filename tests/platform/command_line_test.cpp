@@ -60,7 +60,16 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{{"--scale=0"}, "--scale takes a whole number from 1 to 8"},
         ErrorCase{{"--scale=9"}, "from 1 to 8"}, ErrorCase{{"--scale=2x"}, "from 1 to 8"},
         ErrorCase{{"data/LONGERNAME"}, "'LONGERNAME' is longer than 8 characters"},
-        ErrorCase{{"KW52", "KW53"}, "only one BASENAME"}));
+        ErrorCase{{"KW52", "KW53"}, "only one BASENAME"},
+        ErrorCase{{"--results="}, "--results takes a folder, or none"},
+        ErrorCase{{"--csv"}, "--csv goes with --history"},
+        ErrorCase{{"--time-factor=0.5"}, "--time-factor takes a number from 1 to 4"},
+        ErrorCase{{"--time-factor=5"}, "from 1 to 4"},
+        ErrorCase{{"--time-factor=1e0"}, "from 1 to 4"},
+        ErrorCase{{"--time-factor=-2"}, "from 1 to 4"},
+        ErrorCase{{"--time-factor=1.5x"}, "from 1 to 4"},
+        ErrorCase{{"--time-factor=nan"}, "from 1 to 4"},
+        ErrorCase{{"--time-factor=.5"}, "from 1 to 4"}));
 
 TEST(CommandLine, DefaultsWithoutWords)
 {
@@ -153,6 +162,21 @@ TEST(CommandLine, LastOfARepeatedOptionCounts)
     ASSERT_EQ(line.error, "");
     EXPECT_EQ(line.options.clock, ClockChoice::real);
     EXPECT_EQ(line.options.video, "auto");
+}
+
+TEST(CommandLine, ResultsHistoryAndExtendedTime)
+{
+    CommandLine line = parse(
+        {"--results=kept", "--history", "--csv", "--time-factor=1.25", "--visual-bell", "KW52"});
+    ASSERT_EQ(line.error, "");
+    EXPECT_EQ(line.options.results, ResultsChoice::folder);
+    EXPECT_EQ(line.options.results_folder, "kept");
+    EXPECT_TRUE(line.options.history);
+    EXPECT_TRUE(line.options.csv);
+    EXPECT_DOUBLE_EQ(line.options.time_factor, 1.25);
+    EXPECT_TRUE(line.options.visual_bell);
+    EXPECT_EQ(parse({}).options.results, ResultsChoice::automatic);
+    EXPECT_EQ(parse({"--results=none"}).options.results, ResultsChoice::none);
 }
 
 TEST(CommandLine, HelpAndVersion)

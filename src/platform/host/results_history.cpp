@@ -35,15 +35,39 @@ std::optional<int> score_number(std::string_view text)
     return value;
 }
 
-// The change of the area's scaled score from the attempt before: "+20",
-// "-5", "0"; empty for the first attempt or a score that is not a number.
+// The attempt of the same data set before `index`, if any.
+const KeptAttempt* attempt_before(std::span<const KeptAttempt> attempts, std::size_t index)
+{
+    for (std::size_t before = index; before-- > 0;) {
+        if (same_dos_name(attempts[before].record.data_set, attempts[index].record.data_set)) {
+            return &attempts[before];
+        }
+    }
+    return nullptr;
+}
+
+// The number of the attempt among those of its data set, from 1.
+std::size_t attempt_number(std::span<const KeptAttempt> attempts, std::size_t index)
+{
+    std::size_t number = 1;
+    for (const KeptAttempt* before = attempt_before(attempts, index); before != nullptr;
+         before = attempt_before(attempts, static_cast<std::size_t>(before - attempts.data()))) {
+        ++number;
+    }
+    return number;
+}
+
+// The change of the area's scaled score from the attempt before of the same
+// data set: "+20", "-5", "0"; empty for the first attempt or a score that
+// is not a number.
 std::string change_text(std::span<const KeptAttempt> attempts, std::size_t index, int area)
 {
-    if (index == 0) {
+    const KeptAttempt* previous = attempt_before(attempts, index);
+    if (previous == nullptr) {
         return "";
     }
     const auto now = score_number(attempts[index].record.areas[area].scaled_score);
-    const auto before = score_number(attempts[index - 1].record.areas[area].scaled_score);
+    const auto before = score_number(previous->record.areas[area].scaled_score);
     if (!now || !before) {
         return "";
     }
@@ -51,13 +75,19 @@ std::string change_text(std::span<const KeptAttempt> attempts, std::size_t index
     return (change > 0 ? "+" : "") + std::to_string(change);
 }
 
-std::string taken_text(const ResultsRecord& record, char between)
+// "1988-01-05 15:04", or with its seconds "1988-01-05T15:04:05".
+std::string taken_text(const ResultsRecord& record, char between, bool seconds)
 {
-    char text[32];
+    char text[48];
     std::snprintf(text, sizeof text, "%04d-%02d-%02d%c%02d:%02d", record.date.year,
                   record.date.month, record.date.day, between, record.time.hour,
                   record.time.minute);
-    return text;
+    std::string shown = text;
+    if (seconds) {
+        std::snprintf(text, sizeof text, ":%02d", record.time.second);
+        shown += text;
+    }
+    return shown;
 }
 
 std::string factor_text(double factor)
@@ -94,6 +124,48 @@ std::string csv_field(std::string_view text, bool from_file = true)
         quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
     }
     return quoted + "\"";
+}
+
+// The table of the attempts of one data set. The columns: "%3s  %-16s  %-6s"
+// for the attempt, then per area "  %5s %4s %6s" (the scaled score, the
+// percentile rank, the change).
+std::string table_of_one_set(std::span<const KeptAttempt> attempts)
+{
+    char line[160];
+    std::string table = std::string(29, ' ');
+    for (const char* area : kAreaNames) {
+        std::snprintf(line, sizeof line, "  %-17s", area);
+        table += line;
+    }
+    while (table.back() == ' ') {
+        table.pop_back();
+    }
+    std::snprintf(line, sizeof line, "\n%3s  %-16s  %-6s", "#", "Date", "Factor");
+    table += line;
+    for (int area = 0; area < kAreas; ++area) {
+        std::snprintf(line, sizeof line, "  %5s %4s %6s", "Score", "Rank", "Change");
+        table += line;
+    }
+    table += "\n";
+    for (std::size_t index = 0; index < attempts.size(); ++index) {
+        const ResultsRecord& record = attempts[index].record;
+        std::snprintf(line, sizeof line, "%3zu  %-16s  x%-5s", index + 1,
+                      taken_text(record, ' ', false).c_str(),
+                      factor_text(attempts[index].time_factor).c_str());
+        std::string row = line;
+        for (int area = 0; area < kAreas; ++area) {
+            std::snprintf(line, sizeof line, "  %5s %4s %6s",
+                          shown(record.areas[area].scaled_score, 5).c_str(),
+                          shown(record.areas[area].percentile_rank, 4).c_str(),
+                          change_text(attempts, index, area).c_str());
+            row += line;
+        }
+        while (!row.empty() && row.back() == ' ') {
+            row.pop_back();
+        }
+        table += row + "\n";
+    }
+    return table;
 }
 
 }  // namespace
@@ -145,30 +217,31 @@ std::vector<KeptAttempt> read_history(const std::filesystem::path& folder,
 
 std::string history_table(std::span<const KeptAttempt> attempts)
 {
-    std::string table =
-        "                                Verbal              Quantitative        Analytical\n"
-        "  #  Date              Time     Score Rank Change   Score Rank Change   Score Rank "
-        "Change\n";
-    for (std::size_t index = 0; index < attempts.size(); ++index) {
-        const ResultsRecord& record = attempts[index].record;
-        char line[160];
-        std::snprintf(line, sizeof line, "%3zu  %s  x%-6s", index + 1,
-                      taken_text(record, ' ').c_str(),
-                      factor_text(attempts[index].time_factor).c_str());
-        std::string row = line;
-        for (int area = 0; area < kAreas; ++area) {
-            std::snprintf(line, sizeof line, "  %5s %4s %6s ",
-                          shown(record.areas[area].scaled_score, 5).c_str(),
-                          shown(record.areas[area].percentile_rank, 4).c_str(),
-                          change_text(attempts, index, area).c_str());
-            row += line;
+    // The data sets in the order of their first attempts: a table each, under
+    // the set's name where there are several.
+    std::vector<std::string> data_sets;
+    for (const KeptAttempt& attempt : attempts) {
+        if (std::none_of(data_sets.begin(), data_sets.end(), [&](const std::string& name) {
+                return same_dos_name(name, attempt.record.data_set);
+            })) {
+            data_sets.push_back(attempt.record.data_set);
         }
-        while (!row.empty() && row.back() == ' ') {
-            row.pop_back();
-        }
-        table += row + "\n";
     }
-    return table;
+    std::string tables;
+    for (const std::string& data_set : data_sets) {
+        std::vector<KeptAttempt> of_set;
+        for (const KeptAttempt& attempt : attempts) {
+            if (same_dos_name(attempt.record.data_set, data_set)) {
+                of_set.push_back(attempt);
+            }
+        }
+        if (data_sets.size() > 1) {
+            tables += (tables.empty() ? "" : "\n") + std::string("Data set ") +
+                      shown(data_set, 64) + "\n";
+        }
+        tables += table_of_one_set(of_set);
+    }
+    return tables;
 }
 
 std::string history_csv(std::span<const KeptAttempt> attempts)
@@ -182,12 +255,13 @@ std::string history_csv(std::span<const KeptAttempt> attempts)
             const SectionResult& counts = record.sections[section];
             const int area = kSectionAreas[section];
             const AreaResult& scores = record.areas[area];
-            csv += std::to_string(index + 1) + "," + taken_text(record, 'T') + "," +
-                   csv_field(record.data_set) + "," + factor_text(attempts[index].time_factor) +
-                   "," + kSectionNumerals[section] + "," + kAreaNames[area] + "," +
-                   std::to_string(counts.right) + "," + std::to_string(counts.wrong) + "," +
-                   std::to_string(counts.omitted) + "," + std::to_string(scores.raw_score) + "," +
-                   csv_field(scores.scaled_score) + "," + csv_field(scores.percentile_rank) + "," +
+            csv += std::to_string(attempt_number(attempts, index)) + "," +
+                   taken_text(record, 'T', true) + "," + csv_field(record.data_set) + "," +
+                   factor_text(attempts[index].time_factor) + "," + kSectionNumerals[section] +
+                   "," + kAreaNames[area] + "," + std::to_string(counts.right) + "," +
+                   std::to_string(counts.wrong) + "," + std::to_string(counts.omitted) + "," +
+                   std::to_string(scores.raw_score) + "," + csv_field(scores.scaled_score) + "," +
+                   csv_field(scores.percentile_rank) + "," +
                    csv_field(change_text(attempts, index, area), false) + "\r\n";
         }
     }

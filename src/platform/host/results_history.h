@@ -21,7 +21,9 @@ std::vector<KeptAttempt> read_history(const std::filesystem::path& folder,
                                       std::string_view data_set,
                                       std::vector<std::string>& warnings);
 
-// The attempts in the order given.
+// The attempts in the order given; each numbered, and compared with the one
+// before, among those of its own data set. The table has one part per data
+// set, under its name where there are several.
 std::string history_table(std::span<const KeptAttempt> attempts);
 std::string history_csv(std::span<const KeptAttempt> attempts);
 
