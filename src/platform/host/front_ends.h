@@ -24,6 +24,7 @@ struct FrontEndSettings
     bool fullscreen = false;
     std::string data_set_name;          // the DOS base name, for the title
     std::filesystem::path data_folder;  // where screenshots go, beside the data
+    bool visual_bell = false;           // every tone also shown (--visual-bell)
 };
 
 struct FrontEnd

@@ -98,7 +98,7 @@ std::unique_ptr<Session> Session::open(const Options& options, std::string& erro
 std::string Session::open_front_end()
 {
     const FrontEndSettings settings{options_.scale, options_.fullscreen, options_.base_name,
-                                    own_files_folder(options_)};
+                                    own_files_folder(options_), options_.visual_bell};
     if (options_.video != kAutomaticVideo) {
         // Forced: the front-end tries whatever it can reach.
         const FrontEnd* front_end = find_front_end(options_.video);

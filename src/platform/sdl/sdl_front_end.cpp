@@ -12,6 +12,7 @@ extern "C" verimont::platform::Host* verimont_open_front_end(
     options.data_set_name = settings.data_set_name;
     options.screenshot_folder = settings.data_folder;
     options.size = WindowSize{settings.scale, settings.fullscreen};
+    options.visual_bell = settings.visual_bell;
     const char* timing = std::getenv("VERIMONT_WINDOW_TIMING");
     options.report_timing = timing != nullptr && timing[0] != '\0';
     std::unique_ptr<SdlHost> host = SdlHost::open(options, error);

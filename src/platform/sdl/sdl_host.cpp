@@ -98,6 +98,46 @@ void SdlHost::tone(int frequency_hz, std::chrono::microseconds duration)
 {
     open_speaker();
     speaker_->queue_tone(frequency_hz, duration);
+    if (options_.visual_bell || !speaker_->has_device()) {
+        show_cue(duration);
+    }
+}
+
+void SdlHost::show_cue(std::chrono::microseconds duration)
+{
+    if (duration.count() <= 0) {
+        return;
+    }
+    const std::uint64_t now = now_milliseconds();
+    cue_until_ =
+        std::max(cue_until_, now) + static_cast<std::uint64_t>((duration.count() + 999) / 1000);
+    window_->show_cue(true);
+}
+
+void SdlHost::five_minutes_left()
+{
+    show_moment("5 minutes left");
+}
+
+void SdlHost::time_up()
+{
+    show_moment("Time is up: your next entry ends the section");
+}
+
+void SdlHost::sheet_left()
+{
+    show_moment("");
+}
+
+void SdlHost::show_moment(const char* moment)
+{
+    if (moment_ == moment) {
+        return;
+    }
+    moment_ = moment;
+    // A screenshot's note gives way to the moment.
+    title_note_until_ = 0;
+    show_title(nullptr);
 }
 
 // The audio device opens at the first tone, never before the first frame:
@@ -231,6 +271,9 @@ std::int64_t SdlHost::milliseconds_until_due(std::uint64_t now) const
     if (title_note_until_ != 0) {
         consider(title_note_until_);
     }
+    if (cue_until_ != 0) {
+        consider(cue_until_);
+    }
     if (display_ == nullptr) {
         return due;
     }
@@ -251,6 +294,10 @@ void SdlHost::show_if_due()
     if (title_note_until_ != 0 && now >= title_note_until_) {
         title_note_until_ = 0;
         show_title(nullptr);
+    }
+    if (cue_until_ != 0 && now >= cue_until_) {
+        cue_until_ = 0;
+        window_->show_cue(false);
     }
     if (display_ == nullptr) {
         return;
@@ -326,6 +373,9 @@ void SdlHost::save_screenshot()
 void SdlHost::show_title(const char* note)
 {
     std::string title = window_title(options_.data_set_name);
+    if (!moment_.empty()) {
+        title += " \u2014 " + moment_;
+    }
     if (note != nullptr) {
         title += " \u2014 ";
         title += note;

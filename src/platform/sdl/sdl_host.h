@@ -21,6 +21,7 @@
 #include "platform/pc/blink.h"
 #include "platform/pc/keyboard_buffer.h"
 #include "platform/pc/render.h"
+#include "platform/program_events.h"
 #include "platform/sdl/sdl_window.h"
 
 union SDL_Event;
@@ -39,9 +40,15 @@ struct WindowOptions
     // microseconds since the epoch) and how long after each key event its
     // frame followed, for measuring the window.
     bool report_timing = false;
+    // Every tone shown by the cue frame, whether or not sound plays (it is
+    // shown in any case where no audio device opened).
+    bool visual_bell = false;
 };
 
-class SdlHost final : public Host
+// The window also follows the program's moments: from the five-minute
+// warning, and from the end of the time, its title says so until the
+// section ends.
+class SdlHost final : public Host, public ProgramEvents
 {
   public:
     // Opens the window; empty, with the reason in `error`, where no display
@@ -57,6 +64,10 @@ class SdlHost final : public Host
     void tone(int frequency_hz, std::chrono::microseconds duration) override;
     void idle(std::chrono::microseconds budget) override;
     void write_standard_output(std::string_view bytes) override;
+
+    void five_minutes_left() override;
+    void time_up() override;
+    void sheet_left() override;
 
   private:
     SdlHost(const WindowOptions& options, std::unique_ptr<SdlWindow> window);
@@ -86,6 +97,10 @@ class SdlHost final : public Host
     void report_timing();
     void save_screenshot();
     void show_title(const char* note);
+    // The title's lasting text of the program's moment ("" for none).
+    void show_moment(const char* moment);
+    // The cue frame of a tone of that length, after those still showing.
+    void show_cue(std::chrono::microseconds duration);
 
     WindowOptions options_;
     std::unique_ptr<SdlWindow> window_;
@@ -102,6 +117,8 @@ class SdlHost final : public Host
     std::uint64_t last_shown_at_ = 0;
     std::uint64_t last_change_shown_at_ = 0;  // the last frame of a changed display
     std::uint64_t title_note_until_ = 0;      // 0: the title carries no note
+    std::string moment_;                      // the title's text of the program's moment
+    std::uint64_t cue_until_ = 0;             // 0: no cue frame shows
     bool frame_shown_ = false;
     std::uint64_t key_event_at_ = 0;  // 0: no key waits for its frame
 };

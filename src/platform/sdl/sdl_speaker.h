@@ -23,6 +23,8 @@ class SdlSpeaker
     // (none while more than two seconds of them wait); a pitch of 0 or below
     // is a pause of that length.
     void queue_tone(int frequency_hz, std::chrono::microseconds duration);
+    // An audio device opened: the tones can be heard.
+    bool has_device() const { return device_ != 0; }
 
   private:
     SDL_AudioDeviceID device_ = 0;

@@ -1,5 +1,7 @@
 #include "platform/sdl/sdl_window.h"
 
+#include "platform/sdl/sdl_cue_frame.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -59,7 +61,8 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, WindowSize 
         SDL_WINDOW_RESIZABLE | (size.fullscreen ? Uint32{SDL_WINDOW_FULLSCREEN_DESKTOP} : 0U);
     window->window_ =
         SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                         kWindowPictureWidth * scale, kWindowPictureHeight * scale, flags);
+                         kWindowPictureWidth * scale + 2 * kCueMargin,
+                         kWindowPictureHeight * scale + 2 * kCueMargin, flags);
     if (window->window_ == nullptr || SDL_GetWindowSurface(window->window_) == nullptr) {
         error = SDL_GetError();
         return nullptr;
@@ -181,6 +184,20 @@ void SdlWindow::show_again()
     }
     SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
     draw(*surface, Area{0, 0, kWindowPictureWidth, kWindowPictureHeight});
+    if (cue_shown_) {
+        draw_cue_frame(*surface, letterbox(surface->w, surface->h), true);
+    }
+    SDL_UpdateWindowSurface(window_);
+}
+
+void SdlWindow::show_cue(bool shown)
+{
+    cue_shown_ = shown;
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (surface == nullptr) {
+        return;
+    }
+    draw_cue_frame(*surface, letterbox(surface->w, surface->h), shown);
     SDL_UpdateWindowSurface(window_);
 }
 

@@ -49,6 +49,8 @@ class SdlWindow
     void show_again();
     void toggle_fullscreen();
     void set_title(const std::string& title);
+    // Shows or hides the cue frame around the picture (sdl_cue_frame.h).
+    void show_cue(bool shown);
 
   private:
     // A rectangle of the 640x480 picture: columns [left, right), rows [top, bottom).
@@ -70,6 +72,7 @@ class SdlWindow
     void update_column_map(int place_width, int picture_width);
 
     SDL_Window* window_ = nullptr;
+    bool cue_shown_ = false;
     // The picture shown: each of its dot rows fills two or three rows of
     // the 640x480 picture, and a mode with 320 dots across doubles each dot.
     const Picture* picture_ = nullptr;

@@ -3,9 +3,10 @@
 #include "platform/term/term_host.h"
 
 extern "C" verimont::platform::Host* verimont_open_front_end(
-    const verimont::platform::FrontEndSettings&, std::string& error)
+    const verimont::platform::FrontEndSettings& settings, std::string& error)
 {
-    std::unique_ptr<verimont::platform::TermHost> host = verimont::platform::TermHost::open(error);
+    std::unique_ptr<verimont::platform::TermHost> host =
+        verimont::platform::TermHost::open(error, settings.visual_bell);
     if (!host) {
         error = "the terminal cannot be used: " + error;
     }

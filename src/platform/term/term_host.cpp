@@ -69,7 +69,7 @@ int cursor_shape(const Display& display)
 
 }  // namespace
 
-std::unique_ptr<TermHost> TermHost::open(std::string& error)
+std::unique_ptr<TermHost> TermHost::open(std::string& error, bool visual_bell)
 {
     std::FILE* tty = std::fopen("/dev/tty", "r+e");
     if (tty == nullptr) {
@@ -93,7 +93,9 @@ std::unique_ptr<TermHost> TermHost::open(std::string& error)
                 (name != nullptr ? name : "") + ")";
         return nullptr;
     }
-    return std::unique_ptr<TermHost>(new TermHost(tty, std::move(guard), curses));
+    auto host = std::unique_ptr<TermHost>(new TermHost(tty, std::move(guard), curses));
+    host->visual_bell_ = visual_bell;
+    return host;
 }
 
 TermHost::TermHost(std::FILE* tty, std::unique_ptr<TermGuard> guard, screen* curses)
@@ -153,6 +155,9 @@ void TermHost::tone(int, std::chrono::microseconds)
     const Moment now = std::chrono::steady_clock::now();
     if (now - belled_at_ >= kBellInterval) {
         beep();
+        if (visual_bell_) {
+            flash();
+        }
         belled_at_ = now;
     }
 }

@@ -37,8 +37,9 @@ class TermHost final : public Host
 {
   public:
     // Takes over the controlling terminal; empty, with the reason in
-    // `error`, where there is none or curses cannot drive it.
-    static std::unique_ptr<TermHost> open(std::string& error);
+    // `error`, where there is none or curses cannot drive it. With
+    // `visual_bell` every bell is also the terminal's visual bell.
+    static std::unique_ptr<TermHost> open(std::string& error, bool visual_bell = false);
     ~TermHost() override;
     TermHost(const TermHost&) = delete;
     TermHost& operator=(const TermHost&) = delete;
@@ -84,6 +85,7 @@ class TermHost final : public Host
     bool display_changed_ = false;
     Moment drawn_at_{};
     Moment belled_at_{};
+    bool visual_bell_ = false;
     Picture picture_;
     TermScreen screen_;
 };
