@@ -74,7 +74,7 @@ set(web_link_options
   -sMALLOC=emmalloc
   -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web,node
   -sMINIFY_HTML=0 -lnodefs.js
-  --pre-js ${platform}/web/page.js --shell-file ${platform}/web/shell.html)
+  "SHELL:--pre-js ${platform}/web/page.js" "SHELL:--pre-js ${platform}/web/results.js" --shell-file ${platform}/web/shell.html)
 
 # verimont_web_page(TARGET FOLDER DATA_OPTION...): the page in FOLDER.
 function(verimont_web_page target folder)
@@ -83,7 +83,7 @@ function(verimont_web_page target folder)
     OUTPUT_NAME verimont SUFFIX .html RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/${folder})
   target_link_options(${target} PRIVATE ${web_link_options} ${ARGN})
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
-    ${platform}/web/page.js ${platform}/web/shell.html ${sample_data}/KW52.FRM)
+    ${platform}/web/page.js ${platform}/web/results.js ${platform}/web/shell.html ${sample_data}/KW52.FRM)
 endfunction()
 
 # The data set, less the printable booklet and its PDF, which the program

@@ -320,6 +320,55 @@ if (!printouts.note.includes('are all taken')) fail('no notice of the bound: ' +
 console.log(`1000 printed screens: ${printouts.count} pictures in ${printouts.bytes} bytes; ` +
             `"${printouts.note}"`);
 
+// 8. Results kept in the page's storage: the History panel shows the table
+// that --history prints of the same documents, a plot of the three scaled
+// scores and the CSV of --history --csv; the timing chosen in the page
+// reaches the program, and a tone shows as a frame around the picture.
+const fixtures = path.join(path.dirname(new URL(import.meta.url).pathname), '..', 'scenarios',
+                           'history-table', 'attempts');
+const attemptsFolder = path.join(work, 'attempts');
+fs.mkdirSync(attemptsFolder);
+const stored = {};
+for (const name of ['a-second.json', 'b-first.json', 'c-third.json']) {
+  fs.copyFileSync(path.join(fixtures, name), path.join(attemptsFolder, name));
+  stored[name] = fs.readFileSync(path.join(fixtures, name), 'utf8');
+}
+const nativeHistory = (csv) => execFileSync(
+  verimont, ['--history', '--results=' + attemptsFolder].concat(csv ? ['--csv'] : [])).toString();
+await send('Page.navigate', { url: 'about:blank' });
+await waitFor('the page did not close', 'typeof Module === "undefined"', 10);
+await send('Page.navigate', { url: page });
+await waitFor('the page did not open', 'typeof Module === "object" && Module.verimontPaints > 0', 20);
+await evaluate(`localStorage.setItem('verimont-results', ${JSON.stringify(JSON.stringify(stored))});
+                localStorage.setItem('verimont-settings', '{"timeFactor": 1.5, "visualBell": true}')`);
+await send('Page.navigate', { url: 'about:blank' });
+await waitFor('the page did not close', 'typeof Module === "undefined"', 10);
+await send('Page.navigate', { url: page });
+await waitFor('the page did not open again', 'typeof Module === "object" && Module.verimontPaints > 0', 20);
+const history = await evaluate(`(() => { document.getElementById('history').click();
+  return [document.getElementById('history-table').textContent,
+          document.querySelectorAll('#panel polyline').length,
+          document.querySelectorAll('#panel circle').length,
+          UTF8ToString(Module._verimont_history(1)), Module.arguments.join(' ')]; })()`);
+if (history[0] !== nativeHistory(false)) {
+  fail('the History panel shows\n' + history[0] + '\ninstead of\n' + nativeHistory(false));
+}
+if (history[1] !== 3 || history[2] !== 9) fail(`the plot has ${history[1]} lines and ${history[2]} points`);
+if (history[3] !== nativeHistory(true)) fail('the CSV differs from --history --csv');
+if (!history[4].includes('--time-factor=1.5') || !history[4].includes('--visual-bell')) {
+  fail('the timing chosen does not reach the program: ' + history[4]);
+}
+// The key once the program reads it: at its first screen.
+for (let i = 0; i < 300; ++i) {
+  const canvas = Buffer.from(await evaluate(canvasPixels), 'base64');
+  if (canvas.length > 0 && differences(canvas, first) === 0) break;
+  await sleep(50);
+}
+await press({ key: 'x', code: 'KeyX', vk: 88, text: 'x' });
+await waitFor('no frame around the picture at a tone', 'Module.verimontCues > 0 || null', 5);
+console.log('History: the table and CSV of --history, a plot of 3 scores; the timing reaches the ' +
+            'program; a tone shows as a frame');
+
 ended = true;
 chromium.kill();
 process.exit(0);

@@ -139,6 +139,9 @@
     oscillator.stop(start + seconds);
   };
 
+  // Sound can be heard: the page had a key and the browser let it start.
+  Module.verimontSoundOn = () => audio !== null && audio.state === 'running';
+
   function startAudio() {
     if (audio === null && typeof AudioContext !== 'undefined') audio = new AudioContext();
     if (audio !== null && audio.state === 'suspended') audio.resume();

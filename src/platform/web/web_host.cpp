@@ -11,11 +11,14 @@
 #include "platform/web/web_keys.h"
 
 // The page's side (page.js): painting rows of the canvas, sounding a tone,
-// and a sleep that a key event ends early.
+// the bar's text of the program's moment (results.js), and a sleep that a
+// key event ends early.
 EM_JS(void, verimont_paint_rows, (const std::uint8_t* rgba, int top, int bottom),
       { Module.verimontPaintRows(rgba, top, bottom); });
 EM_JS(void, verimont_sound_tone, (int frequency_hz, double seconds),
       { Module.verimontTone(frequency_hz, seconds); });
+EM_JS(void, verimont_show_moment, (const char* text),
+      { Module.verimontShowMoment(UTF8ToString(text)); });
 EM_ASYNC_JS(void, verimont_sleep_until_key, (int milliseconds),
             { await Module.verimontSleepUntilKey(milliseconds); });
 
@@ -110,6 +113,21 @@ void WebHost::idle(std::chrono::microseconds budget)
         wait_for = std::min(wait_for, due);
     }
     wait(wait_for);
+}
+
+void WebHost::five_minutes_left()
+{
+    verimont_show_moment("5 minutes left");
+}
+
+void WebHost::time_up()
+{
+    verimont_show_moment("Time is up: your next entry ends the section");
+}
+
+void WebHost::sheet_left()
+{
+    verimont_show_moment("");
 }
 
 void WebHost::write_standard_output(std::string_view bytes)

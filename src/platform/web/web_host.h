@@ -20,10 +20,13 @@
 #include "platform/pc/keyboard_buffer.h"
 #include "platform/pc/pc_keys.h"
 #include "platform/pc/render.h"
+#include "platform/program_events.h"
 
 namespace verimont::platform {
 
-class WebHost final : public Host
+// The page also follows the program's moments: from the five-minute warning,
+// and from the end of the time, its bar says so until the section ends.
+class WebHost final : public Host, public ProgramEvents
 {
   public:
     WebHost();
@@ -45,6 +48,10 @@ class WebHost final : public Host
     void tone(int frequency_hz, std::chrono::microseconds duration) override;
     void idle(std::chrono::microseconds budget) override;
     void write_standard_output(std::string_view bytes) override;
+
+    void five_minutes_left() override;
+    void time_up() override;
+    void sheet_left() override;
 
   private:
     // Sleeps until a key event, or `milliseconds` (negative: no limit).
