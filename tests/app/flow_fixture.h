@@ -11,6 +11,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "app/declarations.h"
 #include "app/script.h"
@@ -74,7 +75,8 @@ inline std::string respar_of(const std::string (&responses)[6])
     return respar;
 }
 
-// The sections set up, as the program tells its host: "practice 3 timed 1 ".
+// The sections set up, as the program tells its host: "practice 3 timed 1 ";
+// and the results records it hands over.
 class SectionLog : public platform::ProgramEvents
 {
   public:
@@ -83,8 +85,13 @@ class SectionLog : public platform::ProgramEvents
         seen += use == platform::SectionUse::timed ? "timed " : "practice ";
         seen += std::to_string(section) + " ";
     }
+    void results_computed(const platform::ResultsRecord& record) override
+    {
+        results.push_back(record);
+    }
 
     std::string seen;
+    std::vector<platform::ResultsRecord> results;
 };
 
 class ProgramRun

@@ -218,6 +218,63 @@ TEST_F(ScoreReportTest, ListsTheSixSectionsInOrderFromTheirPlacesInRespar)
     expect_scores(1 + 2, 3 + 4, 5 + 6);
 }
 
+TEST_F(ScoreReportTest, HandsItsHostTheResultsAndLeavesTheProgramsVariables)
+{
+    // Given section s (1-6) with its first s questions right and the rest
+    // omitted, and canaries in the analysis's counters
+    std::string responses[6];
+    for (int s = 1; s <= 6; ++s) {
+        const std::string key = answer_key(s);
+        responses[s - 1] = std::string(key.size(), ' ');
+        responses[s - 1].replace(0, s, key.substr(0, s));
+    }
+    for (const char* counter : {"VSUB1", "QSUB3", "ASUB2"}) {
+        set_number(counter, 77);
+    }
+    // When the report is computed
+    run_report(responses, kEnter);
+    // Then the host has one record of what the report shows
+    ASSERT_EQ(sections.results.size(), 1U);
+    const platform::ResultsRecord& record = sections.results[0];
+    EXPECT_EQ(record.data_set, "KW52");
+    for (int s = 1; s <= 6; ++s) {
+        const platform::SectionResult& section = record.sections[s - 1];
+        EXPECT_EQ(section.responses, responses[s - 1]);
+        EXPECT_EQ(section.key, answer_key(s));
+        EXPECT_EQ(section.right, s);
+        EXPECT_EQ(section.wrong, 0);
+        EXPECT_EQ(section.omitted, static_cast<int>(answer_key(s).size()) - s);
+    }
+    const int raw[3] = {1 + 2, 3 + 4, 5 + 6};
+    for (int area = 0; area < 3; ++area) {
+        EXPECT_EQ(record.areas[area].raw_score, raw[area]);
+        EXPECT_EQ(record.areas[area].scaled_score, conversion_value(812 + 2 * area, raw[area]));
+        EXPECT_EQ(record.areas[area].percentile_rank, conversion_value(813 + 2 * area, raw[area]));
+    }
+    // ... and the analysis: questions 1-2 of Section I and II are Sentence
+    // Completion, 1-4 of III and IV Quantitative Comparison, 1-5 of V and
+    // 1-4 of VI Analytical Reasoning, 5-6 of VI Logical Reasoning.
+    std::string analysis;
+    for (const platform::QuestionTypeResult& type : record.question_types) {
+        analysis += type.name + " " + std::to_string(type.right) + "/" +
+                    std::to_string(type.questions) + " " + std::to_string(type.percentage) + "% " +
+                    type.judgement + "; ";
+    }
+    EXPECT_EQ(analysis,
+              "Sentence Completion 3/14 21% below; Analogies 0/18 0% below; "
+              "Reading Comprehension 0/22 0% below; Antonyms 0/22 0% below; "
+              "Quantitative Comparison 7/30 23% below; Discrete Quantitative 0/20 0% below; "
+              "Data Interpretation 0/10 0% below; Logical Reasoning 2/12 16% below; "
+              "Analytical Reasoning 9/38 23% below; ");
+    // ... and every variable the analysis counted with is as the report
+    // alone leaves it.
+    EXPECT_EQ(number("VSUB1"), 77);
+    EXPECT_EQ(number("QSUB3"), 77);
+    EXPECT_EQ(number("ASUB2"), 77);
+    EXPECT_EQ(number("SECT"), 2);
+    EXPECT_EQ(text("TITLE"), "    Section VI - Analytical");
+}
+
 TEST(ScoreReport, OnlyTheSpaceBarPrintsTheReport)
 {
     struct Case
