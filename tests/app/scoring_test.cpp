@@ -149,6 +149,16 @@ class ScoreReportTest : public FlowTest
         EXPECT_EQ(outcome.end, End::returned);
     }
 
+    // Section s (1-6) has its first s questions right, the rest omitted.
+    static void first_questions_right(std::string (&responses)[6])
+    {
+        for (int s = 1; s <= 6; ++s) {
+            const std::string key = answer_key(s);
+            responses[s - 1] = std::string(key.size(), ' ');
+            responses[s - 1].replace(0, s, key.substr(0, s));
+        }
+    }
+
     void expect_scores(int verbal, int quantitative, int analytical)
     {
         EXPECT_EQ(number("VERRIT"), verbal);
@@ -196,13 +206,8 @@ TEST_F(ScoreReportTest, EverythingRightLooksUpTheLastElements)
 
 TEST_F(ScoreReportTest, ListsTheSixSectionsInOrderFromTheirPlacesInRespar)
 {
-    // Section s (1-6) has its first s questions right.
     std::string responses[6];
-    for (int s = 1; s <= 6; ++s) {
-        const std::string key = answer_key(s);
-        responses[s - 1] = std::string(key.size(), ' ');
-        responses[s - 1].replace(0, s, key.substr(0, s));
-    }
+    first_questions_right(responses);
     run_report(responses, kEnter);
     const char* titles[] = {"     Section I - Verbal",      "     Section II - Verbal",
                             "  Section III - Quantitative", "  Section IV - Quantitative",
@@ -223,11 +228,7 @@ TEST_F(ScoreReportTest, HandsItsHostTheResultsAndLeavesTheProgramsVariables)
     // Given section s (1-6) with its first s questions right and the rest
     // omitted, and canaries in the analysis's counters
     std::string responses[6];
-    for (int s = 1; s <= 6; ++s) {
-        const std::string key = answer_key(s);
-        responses[s - 1] = std::string(key.size(), ' ');
-        responses[s - 1].replace(0, s, key.substr(0, s));
-    }
+    first_questions_right(responses);
     for (const char* counter : {"VSUB1", "QSUB3", "ASUB2"}) {
         set_number(counter, 77);
     }
