@@ -9,6 +9,7 @@
 #include "platform/host/clocks.h"
 #include "platform/host/extended_time_clock.h"
 #include "platform/host/results_file.h"
+#include "platform/host/results_history.h"
 #include "platform/host/results_store.h"
 
 namespace verimont::platform {
@@ -118,6 +119,27 @@ TEST(ResultsStore, KeepsEachTimedAttemptOnce)
         ++files;
     }
     EXPECT_EQ(files, 2);
+}
+
+TEST(ResultsHistory, TextsFromFilesAreSafeInTheTableAndTheCsv)
+{
+    // Given two attempts whose data set's name holds a formula, a comma, a
+    // quote and an escape, and whose first scaled score is no number
+    KeptAttempt first = sample_attempt();
+    first.record.data_set = "=A,\"b\"\x1b";
+    first.record.areas[0].scaled_score = "--";
+    KeptAttempt second = first;
+    second.record.areas[0].scaled_score = "350";
+    second.record.areas[1].scaled_score = "790";
+    const KeptAttempt attempts[] = {first, second};
+    // Then the CSV quotes and defuses the name, and no change is made up
+    const std::string csv = history_csv(attempts);
+    EXPECT_NE(csv.find(",\"'=A,\"\"b\"\"?\",1.5,I,Verbal,"), std::string::npos) << csv;
+    EXPECT_NE(csv.find(",'--,8,\r\n"), std::string::npos) << csv;  // first: no change
+    EXPECT_NE(csv.find(",350,8,\r\n"), std::string::npos) << csv;  // from "--": none
+    EXPECT_NE(csv.find(",790,99,-10\r\n"), std::string::npos) << csv;
+    // ... and the table shows no control byte
+    EXPECT_EQ(history_table(attempts).find('\x1b'), std::string::npos);
 }
 
 TEST(ExtendedTimeClock, SlowsOnlyWhileTheSheetIsUp)

@@ -107,11 +107,16 @@ std::string shown(std::string_view text, std::size_t width)
     return plain;
 }
 
-// A CSV field: quoted where it holds a comma, a quote or a line end; a text
-// from a file that a spreadsheet would take for a formula starts with '.
+// A CSV field: quoted where it holds a comma or a quote; a text from a file
+// has its control bytes shown as '?' and, where a spreadsheet would take it
+// for a formula, starts with '.
 std::string csv_field(std::string_view text, bool from_file = true)
 {
-    std::string field(text);
+    std::string field;
+    for (const char c : text) {
+        // No control bytes from a file reach a terminal the CSV is shown on.
+        field += from_file && (static_cast<unsigned char>(c) < 32 || c == 127) ? '?' : c;
+    }
     if (from_file && !field.empty() &&
         std::string_view("=+-@").find(field[0]) != std::string_view::npos) {
         field.insert(0, "'");
