@@ -52,13 +52,18 @@ target_include_directories(verimont_web_objects SYSTEM PRIVATE ${CMAKE_BINARY_DI
 # Compiled for speed (three times faster than -Os on the same statements),
 # linked for size: the wasm stays about as small.
 target_compile_options(verimont_web_objects PRIVATE ${web_flags} -O2)
+# The results documents and their history run once a test, not in the
+# program's loops: compiled for size.
+set_source_files_properties(${platform}/host/results_file.cpp ${platform}/host/results_history.cpp
+                            ${platform}/web/web_history.cpp PROPERTIES COMPILE_OPTIONS -Os)
 # main.cpp's main runs under web/web_main.cpp's, which ends with its status.
 set_source_files_properties(${src}/main.cpp PROPERTIES COMPILE_DEFINITIONS main=verimont_program_main)
 
 # Asyncify instruments every function through which a wait might unwind.
 # The standard library, the command runtime, the graphics, the frame file,
-# the renderer, files, the printer, traces, dumps and the parsing of the
-# command line and of key scripts never reach a wait, so they are left as
+# the renderer, files, the printer, traces, dumps, the parsing of the
+# command line and of key scripts, and the results documents and their
+# history (with the JSON library) never reach a wait, so they are left as
 # they are: a third less code.
 set(asyncify_untouched
   "std::*" "verimont::runtime::*" "verimont::graphics::*" "verimont::frames::*"
@@ -66,7 +71,10 @@ set(asyncify_untouched
   "verimont::platform::FolderFiles::*" "verimont::platform::DriveMap::*"
   "verimont::platform::Printer::*" "verimont::platform::Trace::*"
   "verimont::platform::write_screen_dump*" "verimont::platform::parse_command_line*"
-  "verimont::platform::load_key_script*" "verimont::platform::parse_key_script*")
+  "verimont::platform::load_key_script*" "verimont::platform::parse_key_script*"
+  "nlohmann::*" "verimont::platform::results_json*" "verimont::platform::parse_results_json*"
+  "verimont::platform::read_history*" "verimont::platform::history_*"
+  "verimont::platform::write_new_results_file*" "verimont_history")
 list(JOIN asyncify_untouched "','" asyncify_untouched)
 set(web_link_options
   ${web_flags} -Os
