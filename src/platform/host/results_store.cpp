@@ -2,31 +2,18 @@
 
 #include <fcntl.h>
 #include <unistd.h>
+
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
+
+#include "platform/host/notes.h"
+#include "platform/host/output_file.h"
 
 namespace verimont::platform {
 namespace {
 
 // Names tried before giving up: stem.json, stem-2.json, ...
 constexpr int kNamesTried = 100;
-
-bool write_all(int descriptor, const std::string& text)
-{
-    std::size_t written = 0;
-    while (written < text.size()) {
-        const ssize_t count = ::write(descriptor, text.data() + written, text.size() - written);
-        if (count < 0 && errno == EINTR) {
-            continue;
-        }
-        if (count <= 0) {
-            return false;
-        }
-        written += static_cast<std::size_t>(count);
-    }
-    return true;
-}
 
 }  // namespace
 
@@ -51,7 +38,7 @@ void ResultsStore::results_computed(const ResultsRecord& record)
     std::string error;
     const std::string text = results_json({record, time_factor_});
     if (write_new_results_file(folder_, results_file_stem(record), text, error).empty()) {
-        std::fprintf(stderr, "verimont: the results are not kept: %s\n", error.c_str());
+        note("the results are not kept: " + error);
     }
 }
 
@@ -72,10 +59,11 @@ std::filesystem::path write_new_results_file(const std::filesystem::path& folder
             error = path.string() + ": " + std::strerror(errno);
             return {};
         }
-        const bool written = write_all(descriptor, text);
+        std::string reason;
+        const bool written = write_all(descriptor, text, reason);
         const bool closed = ::close(descriptor) == 0;
         if (!written || !closed) {
-            error = path.string() + ": " + std::strerror(errno);
+            error = path.string() + ": " + (written ? std::string(std::strerror(errno)) : reason);
             ::unlink(path.c_str());
             return {};
         }
