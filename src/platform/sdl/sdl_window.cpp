@@ -197,8 +197,19 @@ void SdlWindow::show_cue(bool shown)
     if (surface == nullptr) {
         return;
     }
-    draw_cue_frame(*surface, letterbox(surface->w, surface->h), shown);
-    SDL_UpdateWindowSurface(window_);
+    const PictureRect place = letterbox(surface->w, surface->h);
+    draw_cue_frame(*surface, place, shown);
+    // Only the bars go to the display, as only changed areas of the picture do.
+    std::array<SDL_Rect, 4> bars{};
+    int count = 0;
+    for (const PictureRect& bar : cue_frame_bars(surface->w, surface->h, place)) {
+        if (bar.width > 0 && bar.height > 0) {
+            bars[static_cast<std::size_t>(count++)] = SDL_Rect{bar.x, bar.y, bar.width, bar.height};
+        }
+    }
+    if (count > 0) {
+        SDL_UpdateWindowSurfaceRects(window_, bars.data(), count);
+    }
 }
 
 void SdlWindow::toggle_fullscreen()
