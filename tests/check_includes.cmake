@@ -13,7 +13,7 @@
 #   state, such as a higher layer's constants, records and decoders;
 # - the emulated PC (platform/pc/) is host-neutral: of the standard library
 #   it may also measure time (<chrono>), and of the project it includes only
-#   itself, platform/pc.h and the host edge platform/host/host.h.
+#   itself, platform/pc.h and the host edge platform/edge/host.h.
 #
 # Usage: cmake -DSOURCE_DIR=<repository>/src -P check_includes.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -75,7 +75,7 @@ foreach(source ${pc_sources})
       endif()
     elseif(line MATCHES "\"([^\"]+)\"")
       set(header ${CMAKE_MATCH_1})
-      if(NOT (header MATCHES "^platform/pc(\\.h|/)" OR header STREQUAL "platform/host/host.h"))
+      if(NOT (header MATCHES "^platform/pc(\\.h|/)" OR header STREQUAL "platform/edge/host.h"))
         list(APPEND violations "${own}: ${line} (the emulated PC reaches the host only through its edge)")
       endif()
     endif()

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "pc_fixture.h"
-#include "platform/host/screen_dump.h"
+#include "platform/shell/screen_dump.h"
 
 namespace verimont::platform {
 namespace {

@@ -17,7 +17,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/host/host.h"
+#include "platform/edge/host.h"
 #include "platform/pc.h"
 #include "platform/pc/display.h"
 

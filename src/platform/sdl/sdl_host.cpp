@@ -6,10 +6,10 @@
 #include <cstdio>
 #include <system_error>
 
-#include "platform/host/notes.h"
-#include "platform/host/output_file.h"
-#include "platform/host/png_file.h"
-#include "platform/host/standard_streams.h"
+#include "platform/edge/notes.h"
+#include "platform/edge/standard_streams.h"
+#include "platform/files/output_file.h"
+#include "platform/files/png_file.h"
 #include "platform/pc/video_bios.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/sdl_speaker.h"

@@ -17,7 +17,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/host/host.h"
+#include "platform/edge/host.h"
 #include "platform/pc/blink.h"
 #include "platform/pc/keyboard_buffer.h"
 #include "platform/pc/render.h"

@@ -11,7 +11,7 @@
 #include <clocale>
 #include <cstring>
 
-#include "platform/host/standard_streams.h"
+#include "platform/edge/standard_streams.h"
 #include "platform/pc.h"
 #include "platform/pc/video_bios.h"
 #include "platform/term/term_keys.h"

@@ -22,7 +22,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "platform/host/host.h"
+#include "platform/edge/host.h"
 #include "platform/pc/keyboard_buffer.h"
 #include "platform/pc/render.h"
 #include "platform/term/term_cells.h"

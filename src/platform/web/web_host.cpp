@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "platform/pc/video_bios.h"
-#include "platform/sdl/sdl_geometry.h"
+#include "platform/pc/letterbox.h"
 #include "platform/web/web_keys.h"
 
 // The page's side (page.js): painting rows of the canvas, sounding a tone,

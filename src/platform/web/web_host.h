@@ -15,7 +15,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/host/host.h"
+#include "platform/edge/host.h"
 #include "platform/pc/blink.h"
 #include "platform/pc/keyboard_buffer.h"
 #include "platform/pc/pc_keys.h"
