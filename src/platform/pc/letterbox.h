@@ -35,4 +35,11 @@ constexpr int display_row_for_picture_row(int picture_row, int display_height)
     return picture_row * display_height / kWindowPictureHeight;
 }
 
+// The first row of the 640x480 picture that shows display row
+// `display_row` (or, for the display's height, the end of the picture).
+constexpr int first_picture_row_for_display_row(int display_row, int display_height)
+{
+    return (display_row * kWindowPictureHeight + display_height - 1) / display_height;
+}
+
 }  // namespace verimont::platform

@@ -2,12 +2,12 @@
 // of the window, and the speaker through SDL audio.
 //
 // The emulated PC hands over its display at the points where the program
-// waits; the window renders it there (changes at most once a display
-// frame, 1/60 s) and again whenever the blink of the cursor or of blinking
-// text changes what is shown. While the program waits for a key the host
-// sleeps in SDL's event wait, waking only for events, for a frame held back
-// by the pace, or for the next blink change: an idle window costs no CPU
-// beyond the blink.
+// waits; the presenter (pc/presenter.h) says when a frame is due (changes
+// at most once a display frame, 1/60 s, and whenever the blink of the
+// cursor or of blinking text changes what is shown) and which area of it
+// changed. While the program waits for a key the host sleeps in SDL's event
+// wait, waking only for events or for the presenter's next frame: an idle
+// window costs no CPU beyond the blink.
 //
 // Closing the window ends the program with exit status 0, as F10 does.
 #pragma once
@@ -18,9 +18,8 @@
 #include <string>
 
 #include "platform/edge/host.h"
-#include "platform/pc/blink.h"
 #include "platform/pc/keyboard_buffer.h"
-#include "platform/pc/render.h"
+#include "platform/pc/presenter.h"
 #include "platform/sdl/sdl_window.h"
 
 union SDL_Event;
@@ -72,18 +71,14 @@ class SdlHost final : public Host
     // Puts a keystroke into the keyboard buffer (a full buffer beeps and
     // loses it); `typed_at` in SDL milliseconds.
     void type(const KeyBytes& key, std::uint64_t typed_at);
-    // The text cursor can show: a text mode, the cursor not hidden.
-    bool cursor_can_show() const;
-    // The blink phase as far as it shows on the current display.
-    BlinkPhase visible_phase(std::uint64_t now) const;
     // Milliseconds until the next frame or title change is due; -1: none.
     std::int64_t milliseconds_until_due(std::uint64_t now) const;
     void show_if_due();
     // The speaker, opened on first use.
     void open_speaker();
     // Called with report_timing, as a frame has just been shown: the first
-    // frame's moment, and the time since the key that the frame follows.
-    void report_timing();
+    // frame's moment, and the time since the key whose change it shows.
+    void report_timing(bool change_shown);
     void save_screenshot();
     void show_title(const char* note);
 
@@ -92,16 +87,8 @@ class SdlHost final : public Host
     std::unique_ptr<SdlSpeaker> speaker_;
     KeyboardBuffer keyboard_;
 
-    const Display* display_ = nullptr;
-    bool display_changed_ = false;
-    bool has_blinking_text_ = false;
-    BlinkPhase shown_phase_;
-    Renderer renderer_;
-
-    std::uint64_t opened_at_ = 0;  // SDL milliseconds
-    std::uint64_t last_shown_at_ = 0;
-    std::uint64_t last_change_shown_at_ = 0;  // the last frame of a changed display
-    std::uint64_t title_note_until_ = 0;      // 0: the title carries no note
+    Presenter presenter_;                 // in SDL milliseconds
+    std::uint64_t title_note_until_ = 0;  // 0: the title carries no note
     bool frame_shown_ = false;
     std::uint64_t key_event_at_ = 0;  // 0: no key waits for its frame
 };

@@ -7,6 +7,11 @@
 // that waits for a key costs no CPU beyond the blink; a clock query or a
 // keystroke check lets the browser paint and handle events.
 //
+// The presenter (pc/presenter.h) says when the blink changes what is shown
+// and which rows changed; a change is painted at once, since the page
+// shows the canvas only once the program yields (and so the last screen is
+// there when the program ends).
+//
 // The page (page.js) passes each keydown to type(); the canvas holds the
 // 640x480 picture of the window front-end (every dot row two or three
 // times, mode 4 dots doubled) and is scaled by whole factors in the page.
@@ -16,10 +21,9 @@
 #include <vector>
 
 #include "platform/edge/host.h"
-#include "platform/pc/blink.h"
 #include "platform/pc/keyboard_buffer.h"
 #include "platform/pc/pc_keys.h"
-#include "platform/pc/render.h"
+#include "platform/pc/presenter.h"
 
 namespace verimont::platform {
 
@@ -49,25 +53,17 @@ class WebHost final : public Host
   private:
     // Sleeps until a key event, or `milliseconds` (negative: no limit).
     void wait(std::int64_t milliseconds);
-    // The text cursor can show: a text mode, the cursor not hidden.
-    bool cursor_can_show() const;
-    BlinkPhase visible_phase(std::int64_t now) const;
-    // Milliseconds until the blink changes what is shown; -1: never.
-    std::int64_t milliseconds_until_blink(std::int64_t now) const;
+    // Milliseconds until the presenter's next frame; -1: none.
+    std::int64_t milliseconds_until_due(std::int64_t now) const;
     void show_if_due();
-    void paint();
+    // Copies the picture's dot rows [top, bottom) into the canvas, spread
+    // to 640x480, and hands those canvas rows to the page.
+    void paint(int top, int bottom);
 
     KeyboardBuffer keyboard_;
-    const Display* display_ = nullptr;
-    bool display_changed_ = false;
-    bool has_blinking_text_ = false;
-    BlinkPhase shown_phase_;
-    Picture picture_;
-    Picture shown_;
+    Presenter presenter_;               // in the page's milliseconds
     std::vector<std::uint8_t> canvas_;  // RGBA, 640x480
-    std::int64_t opened_at_ = 0;        // milliseconds, the page's clock
     std::int64_t last_yield_at_ = 0;
-    bool frame_shown_ = false;
 };
 
 }  // namespace verimont::platform
