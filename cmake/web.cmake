@@ -20,33 +20,15 @@ if(NOT EXISTS ${font_table} OR NOT EXISTS ${sample_data}/KW52.FRM)
                       "scripts/web.sh builds one")
 endif()
 
-set(src ${PROJECT_SOURCE_DIR}/src)
-set(platform ${src}/platform)
-file(GLOB web_core_sources CONFIGURE_DEPENDS
-  ${src}/runtime/*.cpp ${src}/screen/*.cpp ${src}/frames/*.cpp ${src}/graphics/*.cpp
-  ${src}/clock/*.cpp ${src}/app/*.cpp ${src}/runner/*.cpp)
-# The emulated PC, and the host edge less what the browser replaces
-# (libpng, the system printer, sleeping, the table of front-ends); the
-# window's picture geometry is shared.
-file(GLOB web_platform_sources CONFIGURE_DEPENDS ${platform}/pc/*.cpp ${platform}/host/*.cpp)
-list(FILTER web_platform_sources EXCLUDE REGEX
-  "/host/(png_file|system_printer|host_sleep|front_end_table)\\.cpp$")
-list(APPEND web_platform_sources ${platform}/sdl/sdl_geometry.cpp)
-file(GLOB web_front_end_sources CONFIGURE_DEPENDS ${platform}/web/*.cpp)
-
-configure_file(${platform}/host/version.h.in ${CMAKE_BINARY_DIR}/generated/platform/host/version.h
-               @ONLY)
-
-set(web_flags -fexceptions)
-add_library(verimont_web_objects OBJECT
-  ${web_core_sources} ${web_platform_sources} ${web_front_end_sources} ${font_table}
-  ${src}/main.cpp)
-target_include_directories(verimont_web_objects PRIVATE ${src} ${CMAKE_BINARY_DIR}/generated)
+# The program's own libraries, as natively, with the browser's
+# implementations of the host services (src/platform/CMakeLists.txt).
 # Compiled for speed (three times faster than -Os on the same statements),
 # linked for size: the wasm stays about as small.
-target_compile_options(verimont_web_objects PRIVATE ${web_flags} -O2)
-# main.cpp's main runs under web/web_main.cpp's, which ends with its status.
-set_source_files_properties(${src}/main.cpp PROPERTIES COMPILE_DEFINITIONS main=verimont_program_main)
+set(VERIMONT_NATIVE_FONT_TABLE ${font_table})
+set(web_flags -fexceptions)
+add_compile_options(${web_flags} -O2)
+add_subdirectory(src)
+set(platform ${PROJECT_SOURCE_DIR}/src/platform)
 
 # Asyncify instruments every function through which a wait might unwind.
 # The standard library, the command runtime, the graphics, the frame file,
@@ -60,6 +42,9 @@ set(asyncify_untouched
   "verimont::platform::Printer::*" "verimont::platform::Trace::*"
   "verimont::platform::write_screen_dump*" "verimont::platform::parse_command_line*"
   "verimont::platform::load_key_script*" "verimont::platform::parse_key_script*")
+# A wait reached through one of them would corrupt the run in the browser
+# alone: the checked build below traps there instead, and
+# tests/web/asyncify_check.sh runs it over every kind of wait.
 list(JOIN asyncify_untouched "','" asyncify_untouched)
 set(web_link_options
   ${web_flags} -Os
@@ -71,7 +56,8 @@ set(web_link_options
 
 # verimont_web_page(TARGET FOLDER DATA_OPTION...): the page in FOLDER.
 function(verimont_web_page target folder)
-  add_executable(${target} $<TARGET_OBJECTS:verimont_web_objects>)
+  add_executable(${target} ${PROJECT_SOURCE_DIR}/src/main.cpp)
+  target_link_libraries(${target} PRIVATE verimont_runner verimont_core verimont_platform)
   set_target_properties(${target} PROPERTIES
     OUTPUT_NAME verimont SUFFIX .html RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/${folder})
   target_link_options(${target} PRIVATE ${web_link_options} ${ARGN})
@@ -102,3 +88,9 @@ verimont_web_page(verimont_web_server server "SHELL:--pre-js ${data_loader}" -sF
 add_dependencies(verimont_web_server verimont_web_data)
 verimont_web_page(verimont_web_single single -sSINGLE_FILE=1
                   "SHELL:--embed-file ${sample_data}@/sample" "SHELL:--exclude-file *booklet.*")
+# The checked build, for Node alone: the single file's program with
+# Asyncify's assertions, which trap where a wait unwinds through a function
+# left out of the instrumentation.
+verimont_web_page(verimont_web_checked checked -sASSERTIONS=1 -sSINGLE_FILE=1
+                  "SHELL:--embed-file ${sample_data}@/sample" "SHELL:--exclude-file *booklet.*")
+set_target_properties(verimont_web_checked PROPERTIES SUFFIX .js)

@@ -23,6 +23,7 @@
 #include "platform/pc.h"
 #include "platform/shell/command_line.h"
 #include "platform/shell/install_paths.h"
+#include "platform/shell/main_status.h"
 #include "platform/shell/session.h"
 #include "runner/statement_runner.h"
 
@@ -121,9 +122,7 @@ int run(platform::Session& session, const platform::Options& options,
     }
 }
 
-}  // namespace
-
-int main(int argc, char** argv)
+int run_command_line(int argc, char** argv)
 {
     platform::make_standard_streams_safe();
     std::vector<std::string_view> words(argv + 1, argv + argc);
@@ -159,4 +158,11 @@ int main(int argc, char** argv)
         return usage_error(error);
     }
     return run(*session, options, statements);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    return platform::main_status(run_command_line(argc, argv));
 }
