@@ -2,6 +2,8 @@
 
 #include <time.h>
 
+#include <algorithm>
+
 #include "platform/edge/host_sleep.h"
 
 namespace verimont::platform {
@@ -69,6 +71,11 @@ microseconds VirtualClock::idle_per_query() const
     return microseconds{0};
 }
 
+microseconds VirtualClock::idle_within(microseconds /*left*/) const
+{
+    return microseconds{0};
+}
+
 microseconds VirtualClock::wait_step() const
 {
     return microseconds::max();
@@ -106,6 +113,11 @@ void RealClock::busy(microseconds duration)
 microseconds RealClock::idle_per_query() const
 {
     return std::chrono::milliseconds{2};
+}
+
+microseconds RealClock::idle_within(microseconds left) const
+{
+    return std::max(left, microseconds{0});
 }
 
 microseconds RealClock::wait_step() const

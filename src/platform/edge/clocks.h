@@ -26,6 +26,8 @@ class VirtualClock : public Clock
     // Does nothing: busy loops leave the virtual clock where it is.
     void busy(std::chrono::microseconds duration) override;
     std::chrono::microseconds idle_per_query() const override;
+    // Nothing: the time passes only with the queries.
+    std::chrono::microseconds idle_within(std::chrono::microseconds left) const override;
     // A whole WAIT at once.
     std::chrono::microseconds wait_step() const override;
 
@@ -43,6 +45,8 @@ class RealClock : public Clock
     // Two milliseconds: a busy wait that queries the clock in a loop spends
     // nearly all its time asleep.
     std::chrono::microseconds idle_per_query() const override;
+    // All of `left`.
+    std::chrono::microseconds idle_within(std::chrono::microseconds left) const override;
     // Twenty milliseconds.
     std::chrono::microseconds wait_step() const override;
 };

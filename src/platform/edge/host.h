@@ -88,6 +88,9 @@ class Clock
     // How long the host may idle at each time-of-day query: a real clock
     // lets it sleep a little, a virtual one not at all.
     virtual std::chrono::microseconds idle_per_query() const = 0;
+    // How long the host may idle when `left` must pass before a busy wait
+    // ends: a real clock all of it, a virtual one nothing.
+    virtual std::chrono::microseconds idle_within(std::chrono::microseconds left) const = 0;
     // The longest stretch of a key script's WAIT between two looks at the
     // host's events: short on a real clock, so that a window stays
     // responsive while the time passes; a virtual clock jumps at once.
