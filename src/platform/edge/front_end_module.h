@@ -1,4 +1,4 @@
-// The entry point of a front-end module (front_ends.h): a shared object
+// The entry point of a front-end module (shell/front_ends.h): a shared object
 // beside the program that defines
 //
 //   extern "C" verimont::platform::Host*
@@ -10,11 +10,21 @@
 // program exports it), so both share one copy of it.
 #pragma once
 
+#include <filesystem>
 #include <string>
 
-#include "platform/shell/front_ends.h"
+#include "platform/edge/host.h"
 
 namespace verimont::platform {
+
+// What a front-end is opened with.
+struct FrontEndSettings
+{
+    int scale = 0;  // window size: this many times 640x480; 0: the largest that fits
+    bool fullscreen = false;
+    std::string data_set_name;          // the DOS base name, for the title
+    std::filesystem::path data_folder;  // where screenshots go, beside the data
+};
 
 inline constexpr const char* kOpenFrontEndSymbol = "verimont_open_front_end";
 using OpenFrontEnd = Host* (*)(const FrontEndSettings& settings, std::string& error);

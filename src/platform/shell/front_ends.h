@@ -8,23 +8,15 @@
 // library has no module; the front-end is then missing.
 #pragma once
 
-#include <filesystem>
 #include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "platform/edge/front_end_module.h"
 #include "platform/edge/host.h"
 
 namespace verimont::platform {
-
-struct FrontEndSettings
-{
-    int scale = 0;  // window size: this many times 640x480; 0: the largest that fits
-    bool fullscreen = false;
-    std::string data_set_name;          // the DOS base name, for the title
-    std::filesystem::path data_folder;  // where screenshots go, beside the data
-};
 
 struct FrontEnd
 {
