@@ -14,7 +14,8 @@
 # - the emulated PC (platform/pc/) is host-neutral: of the standard library
 #   it may also measure time (<chrono>), and of the project it includes only
 #   itself, platform/pc.h and the host edge platform/edge/host.h;
-# - the other parts of the platform include, of the project, platform/pc.h
+# - the other parts of the platform include, of the project, the platform's
+#   interfaces to the layers above (platform/pc.h, platform/program_events.h)
 #   and the parts below them alone (the libraries of src/platform link in
 #   the same order, but one include root lets any file reach any header):
 #   edge; files over pc and edge; web over pc and edge; shell over files,
@@ -103,8 +104,8 @@ foreach(entry ${PLATFORM_PARTS})
     foreach(line ${includes})
       string(REGEX MATCH "\"([^\"]+)\"" quoted "${line}")
       set(header ${CMAKE_MATCH_1})
-      if(header STREQUAL "platform/pc.h")
-        continue()
+      if(header MATCHES "^platform/[^/]+\\.h$")
+        continue()  # the platform's interfaces to the layers above
       endif()
       string(REGEX MATCH "^platform/([^/]+)/" folder "${header}")
       if(NOT folder OR NOT CMAKE_MATCH_1 IN_LIST below)
