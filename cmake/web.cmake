@@ -57,7 +57,7 @@ set(web_link_options
 # verimont_web_page(TARGET FOLDER DATA_OPTION...): the page in FOLDER.
 function(verimont_web_page target folder)
   add_executable(${target} ${PROJECT_SOURCE_DIR}/src/main.cpp)
-  target_link_libraries(${target} PRIVATE verimont_runner verimont_core verimont_platform)
+  target_link_libraries(${target} PRIVATE verimont_runner verimont_platform)
   set_target_properties(${target} PROPERTIES
     OUTPUT_NAME verimont SUFFIX .html RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/${folder})
   target_link_options(${target} PRIVATE ${web_link_options} ${ARGN})
