@@ -76,12 +76,13 @@ function(verimont_web_page target folder)
     OUTPUT_NAME verimont SUFFIX .html RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/${folder})
   target_link_options(${target} PRIVATE ${web_link_options} ${ARGN})
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
-    ${platform}/web/page.js ${platform}/web/shell.html ${sample_data}/KW52.FRM)
+    ${platform}/web/page.js ${platform}/web/shell.html ${sample_data}/KW52.FRM
+    ${sample_data}/booklet.html)
 endfunction()
 
-# The data set, less the printable booklet and its PDF, which the program
-# does not read: for the server a package fetched into the in-memory file
-# system as the page starts, packed here so that its loader runs after
+# The data set with the question booklet (booklet.html), which the page
+# shows beside the program, less the booklet's PDF: for the server a package
+# fetched into the in-memory file system as the page starts, packed here so that its loader runs after
 # page.js, which tells it where the package lies; in the single file, inside
 # the wasm.
 set(data_package ${CMAKE_BINARY_DIR}/server/verimont.data)
@@ -91,7 +92,7 @@ add_custom_command(
   OUTPUT ${data_package} ${data_loader}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/server
   COMMAND python3 ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py ${data_package}
-          --preload ${sample_data}@/sample --exclude "*booklet.*" --js-output=${data_loader}
+          --preload ${sample_data}@/sample --exclude "*.pdf" --js-output=${data_loader}
   DEPENDS ${data_files}
   COMMENT "Packing the sample data set for the page"
   VERBATIM)
@@ -101,4 +102,4 @@ verimont_web_page(verimont_web_server server "SHELL:--pre-js ${data_loader}" -sF
   -sEXPORTED_RUNTIME_METHODS=addRunDependency,removeRunDependency,FS_createPath,FS_createDataFile)
 add_dependencies(verimont_web_server verimont_web_data)
 verimont_web_page(verimont_web_single single -sSINGLE_FILE=1
-                  "SHELL:--embed-file ${sample_data}@/sample" "SHELL:--exclude-file *booklet.*")
+                  "SHELL:--embed-file ${sample_data}@/sample" "SHELL:--exclude-file *.pdf")

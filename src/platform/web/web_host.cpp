@@ -6,16 +6,19 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/pc/screen_text.h"
 #include "platform/pc/video_bios.h"
 #include "platform/sdl/sdl_geometry.h"
 #include "platform/web/web_keys.h"
 
 // The page's side (page.js): painting rows of the canvas, sounding a tone,
-// and a sleep that a key event ends early.
+// the screen's text, and a sleep that a key event ends early.
 EM_JS(void, verimont_paint_rows, (const std::uint8_t* rgba, int top, int bottom),
       { Module.verimontPaintRows(rgba, top, bottom); });
 EM_JS(void, verimont_sound_tone, (int frequency_hz, double seconds),
       { Module.verimontTone(frequency_hz, seconds); });
+EM_JS(void, verimont_copy_text, (const char* text, int length),
+      { Module.verimontScreenText(UTF8ToString(text, length)); });
 EM_ASYNC_JS(void, verimont_sleep_until_key, (int milliseconds),
             { await Module.verimontSleepUntilKey(milliseconds); });
 
@@ -48,8 +51,13 @@ WebHost::WebHost() : canvas_(kCanvasBytes, 0), opened_at_(now_milliseconds())
     current_host = this;
 }
 
+// The last screen stays on the page without a cursor that no longer blinks.
 WebHost::~WebHost()
 {
+    if (frame_shown_ && shown_phase_.cursor_shown) {
+        picture_ = without_cursor_;
+        paint();
+    }
     current_host = nullptr;
 }
 
@@ -60,7 +68,7 @@ WebHost* WebHost::current()
 
 bool WebHost::type(const char* key_name, KeyModifiers modifiers)
 {
-    const KeyBytes key = key_bytes_for_key_name(key_name, modifiers);
+    const KeyBytes key = key_bytes_for_program(key_name, modifiers);
     if (key.count == 0) {
         return false;
     }
@@ -163,13 +171,29 @@ void WebHost::show_if_due()
     // yields, and painting copies only the rows that changed, so there is
     // no frame to hold back (and the last screen is there when the
     // program ends).
+    if (display_changed_) {
+        copy_text();
+    }
     render(*display_, picture_,
            RenderOptions{.blink_visible = phase.blinking_text_shown,
                          .show_cursor = phase.cursor_shown});
+    if (phase.cursor_shown) {
+        render(*display_, without_cursor_,
+               RenderOptions{.blink_visible = phase.blinking_text_shown});
+    }
     paint();
     frame_shown_ = true;
     display_changed_ = false;
     shown_phase_ = phase;
+}
+
+void WebHost::copy_text()
+{
+    std::string text = screen_text(*display_);
+    if (text != copied_text_) {
+        copied_text_ = std::move(text);
+        verimont_copy_text(copied_text_.data(), static_cast<int>(copied_text_.size()));
+    }
 }
 
 void WebHost::paint()
@@ -211,8 +235,8 @@ void WebHost::paint()
 
 }  // namespace verimont::platform
 
-// Called by the page for every keydown: 1 when the key went to the program
-// (the page then keeps the browser from acting on it). The key's name is
+// Called by the page for every keydown and keypad tap: 1 when the key went
+// to the program (the page then keeps the browser from acting on it). The key's name is
 // first written into the buffer that verimont_key_name_buffer gives.
 namespace {
 char key_name_buffer[32] = {};
@@ -230,17 +254,4 @@ extern "C" EMSCRIPTEN_KEEPALIVE int verimont_key_down(int shift, int ctrl, int a
     WebHost* host = WebHost::current();
     return host != nullptr && host->type(key_name_buffer, {shift != 0, ctrl != 0, alt != 0}) ? 1
                                                                                              : 0;
-}
-
-// Where the 640x480 picture goes in a page of that many device pixels: x, y,
-// width and height, as the window front-end letterboxes it.
-extern "C" EMSCRIPTEN_KEEPALIVE const int* verimont_letterbox(int width, int height)
-{
-    static int place[4] = {};
-    const verimont::platform::PictureRect rect = verimont::platform::letterbox(width, height);
-    place[0] = rect.x;
-    place[1] = rect.y;
-    place[2] = rect.width;
-    place[3] = rect.height;
-    return place;
 }

@@ -7,12 +7,15 @@
 // that waits for a key costs no CPU beyond the blink; a clock query or a
 // keystroke check lets the browser paint and handle events.
 //
-// The page (page.js) passes each keydown to type(); the canvas holds the
+// The page (page.js) passes each keydown and each tap on its keypad to
+// type(), keeps a text copy of the screen for screen readers, and learns of
+// the program's moments through PageEvents; the canvas holds the
 // 640x480 picture of the window front-end (every dot row two or three
 // times, mode 4 dots doubled) and is scaled by whole factors in the page.
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/host/host.h"
@@ -20,6 +23,7 @@
 #include "platform/pc/keyboard_buffer.h"
 #include "platform/pc/pc_keys.h"
 #include "platform/pc/render.h"
+#include "platform/web/page_events.h"
 
 namespace verimont::platform {
 
@@ -45,6 +49,7 @@ class WebHost final : public Host
     void tone(int frequency_hz, std::chrono::microseconds duration) override;
     void idle(std::chrono::microseconds budget) override;
     void write_standard_output(std::string_view bytes) override;
+    ProgramEvents* program_events() override { return &events_; }
 
   private:
     // Sleeps until a key event, or `milliseconds` (negative: no limit).
@@ -56,6 +61,8 @@ class WebHost final : public Host
     std::int64_t milliseconds_until_blink(std::int64_t now) const;
     void show_if_due();
     void paint();
+    // The screen's characters for the page's text copy, when they changed.
+    void copy_text();
 
     KeyboardBuffer keyboard_;
     const Display* display_ = nullptr;
@@ -64,10 +71,13 @@ class WebHost final : public Host
     BlinkPhase shown_phase_;
     Picture picture_;
     Picture shown_;
+    Picture without_cursor_;            // the picture shown, where the cursor shows in it
     std::vector<std::uint8_t> canvas_;  // RGBA, 640x480
     std::int64_t opened_at_ = 0;        // milliseconds, the page's clock
     std::int64_t last_yield_at_ = 0;
     bool frame_shown_ = false;
+    std::string copied_text_;
+    PageEvents events_;
 };
 
 }  // namespace verimont::platform
