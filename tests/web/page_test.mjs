@@ -529,6 +529,17 @@ if (!printouts.note.includes('are all taken')) fail('no notice of the bound: ' +
 console.log(`1000 printed screens: ${printouts.count} pictures in ${printouts.bytes} bytes; ` +
             `"${printouts.note}"`);
 
+// 13. The server set opened from disk cannot fetch its data: said on the page.
+await send('Page.navigate', { url: 'about:blank' });
+await waitFor('the page did not close', 'typeof Module === "undefined"', 10);
+await send('Page.navigate', { url: 'file://' + path.resolve(path.dirname(pagePath), 'server', 'verimont.html') });
+const failure = await waitFor('a failure to load is not said on the page', `(() => {
+  const ended = document.getElementById('ended');
+  return ended && !ended.hidden && document.getElementById('loading').hidden ?
+    document.getElementById('ended-text').textContent : ''; })()`, 20);
+if (!failure.startsWith('The program could not be loaded: ')) fail('the failure reads: ' + failure);
+console.log('the server set from disk: ' + failure);
+
 ended = true;
 chromium.kill();
 process.exit(0);

@@ -479,21 +479,27 @@
     fail('The program has ended.');
     byId('start-again').focus();
   };
+  Module.onAbort = (what) => {
+    if (running) fail('The program stopped: ' + what);
+    else failedToLoad(null, String(what));
+  };
+  // Before the program runs, any error is a failure to load (the server set
+  // opened from disk cannot fetch its data and its wasm, for one). A script
+  // from another origin, as file pages are to each other, reports only
+  // "Script error.".
+  function failedToLoad(error, message) {
+    if (running || !byId('ended').hidden) return;  // the first failure says it
+    let what = (error && error.message) || message || String(error);
+    if (what === 'Script error.') what = 'a file of the page could not be read';
+    fail('The program could not be loaded: ' + what.replace(/\.$/, '') + '.' +
+         (location.protocol === 'file:' ? ' Opened from disk, only the single-file page ' +
+           '(verimont.html) works; the server set needs a web server.' : ''));
+  }
+  window.addEventListener('error', (event) => failedToLoad(event.error, event.message));
   // exit() ends a resumed program by throwing its status into the page's
   // event loop; that is the end, not an error.
   window.addEventListener('unhandledrejection', (event) => {
     if (event.reason instanceof ExitStatus) event.preventDefault();
-  });
-  Module.onAbort = (what) => {
-    fail('The program stopped: ' + what);
-  };
-  // Before the program runs, any error is a failure to load (the server set
-  // opened from disk cannot fetch its data, for one).
-  window.addEventListener('error', (event) => {
-    if (running || Module.verimontExitStatus !== undefined) return;
-    const what = event.message || String(event.error);
-    fail('The program could not be loaded: ' + what +
-         (location.protocol === 'file:' ? '. Opened from disk, only the single-file page ' +
-           '(verimont.html) works; the server set needs a web server.' : ''));
+    else failedToLoad(event.reason, '');
   });
 })();
