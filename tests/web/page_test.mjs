@@ -479,18 +479,27 @@ await send('Emulation.setDeviceMetricsOverride', { width: 390, height: 844, devi
 await send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
 await openPage('the page did not start on a phone');
 await expectTextCopy('the phone does not show the main menu', firstText);
-const keypadKeys = await evaluate(`(() => {
+// The keypad's keys: where they are, and whether each is large enough, clear
+// of the picture and on the screen.
+const keypadGeometry = `(() => {
   const screen = document.getElementById('screen').getBoundingClientRect();
   return [...document.querySelectorAll('#keypad button')].map((b) => {
     const r = b.getBoundingClientRect();
     return { key: b.dataset.key, x: r.left + r.width / 2, y: r.top + r.height / 2, width: r.width,
              height: r.height, overlaps: r.left < screen.right && r.right > screen.left &&
-             r.top < screen.bottom && r.bottom > screen.top };
-  }); })()`);
-if (keypadKeys.length === 0) fail('no keypad on a phone');
-for (const key of keypadKeys) {
-  if (key.width < 44 || key.height < 44 || key.overlaps) fail('keypad key: ' + JSON.stringify(key));
+             r.top < screen.bottom && r.bottom > screen.top,
+             outside: r.right > innerWidth + 0.5 || r.bottom > innerHeight + 0.5 };
+  }); })()`;
+function checkKeypad(keys, how) {
+  if (keys.length === 0) fail('no keypad on a phone ' + how);
+  for (const key of keys) {
+    if (key.width < 44 || key.height < 44 || key.overlaps || key.outside) {
+      fail(`keypad key ${how}: ` + JSON.stringify(key));
+    }
+  }
 }
+const keypadKeys = await evaluate(keypadGeometry);
+checkKeypad(keypadKeys, 'upright');
 async function tap(name) {
   const key = keypadKeys.find((k) => k.key === name);
   await send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: key.x, y: key.y }] });
@@ -499,8 +508,14 @@ async function tap(name) {
 }
 for (const name of ['1', 'Enter', '1', 'Enter', 'A', 'Enter']) await tap(name);
 await expectTextCopy('taps did not answer the practice question', practiceAnswer.text);
-console.log(`phone: ${keypadKeys.length} keys of 44x44 px or more, clear of the picture; ` +
-            'taps answered a practice question');
+// Held sideways: the keypad beside the picture, every key on the screen.
+await send('Emulation.setDeviceMetricsOverride', { width: 844, height: 390, deviceScaleFactor: 3,
+                                                   mobile: true });
+await sleep(300);
+const sideways = await evaluate(keypadGeometry);
+checkKeypad(sideways, 'sideways');
+console.log(`phone: ${keypadKeys.length} keys of 44x44 px or more, clear of the picture upright ` +
+            'and sideways; taps answered a practice question');
 
 // 11. An address whose #run= is not URL-encoding says so on the page.
 await send('Page.navigate', { url: 'about:blank' });

@@ -11,7 +11,7 @@
 // type(), keeps a text copy of the screen for screen readers, and learns of
 // the program's moments through PageEvents; the canvas holds the
 // 640x480 picture of the window front-end (every dot row two or three
-// times, mode 4 dots doubled) and is scaled by whole factors in the page.
+// times, mode 4 dots doubled) and the page scales it.
 #pragma once
 
 #include <cstdint>
