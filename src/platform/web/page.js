@@ -108,6 +108,7 @@
   let nextToneAt = 0;
   let filesAtStart = new Map();
   let scale = 1;  // canvas pixels per picture pixel
+  let lastKeyAt = -Infinity;  // performance.now() of the last key the program took
 
   const stored = (name, fallback) => {
     try { return localStorage.getItem('verimont.' + name) ?? fallback; } catch { return fallback; }
@@ -147,9 +148,13 @@
   Module.verimontPaintRows = (address, top, bottom) => {
     const pixels = new Uint8ClampedArray(HEAPU8.buffer, address, 640 * 480 * 4);
     sourceContext.putImageData(new ImageData(pixels, 640, 480), 0, 0, 0, top, 640, bottom - top);
-    context.imageSmoothingEnabled = false;
-    context.drawImage(source, 0, top, 640, bottom - top, 0, top * scale, 640 * scale,
-                      (bottom - top) * scale);
+    if (scale === 1) {
+      context.putImageData(new ImageData(pixels, 640, 480), 0, 0, 0, top, 640, bottom - top);
+    } else {
+      context.imageSmoothingEnabled = false;
+      context.drawImage(source, 0, top, 640, bottom - top, 0, top * scale, 640 * scale,
+                        (bottom - top) * scale);
+    }
     Module.verimontLastPaintAt = performance.now();
     if (Module.verimontPaints++ === 0) {
       Module.verimontFirstPaintAt = Module.verimontLastPaintAt;
@@ -163,7 +168,9 @@
 
   Module.verimontSleepUntilKey = (milliseconds) =>
     new Promise((resolve) => {
-      notePrinted();
+      // The program prints when a key asks it to: the print files are looked
+      // at while it acts on a key, not at every blink.
+      if (performance.now() - lastKeyAt < 2000) notePrinted();
       let timer = 0;
       wake = () => {
         clearTimeout(timer);
@@ -255,6 +262,7 @@
     startAudio();
     stringToUTF8(name, Module._verimont_key_name_buffer(), 32);
     if (!Module._verimont_key_down(shift, ctrl, alt)) return false;
+    lastKeyAt = performance.now();
     if (wake !== null) wake();
     return true;
   }
