@@ -62,32 +62,43 @@ function(verimont_web_page target folder)
     OUTPUT_NAME verimont SUFFIX .html RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/${folder})
   target_link_options(${target} PRIVATE ${web_link_options} ${ARGN})
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
-    ${platform}/web/page.js ${platform}/web/shell.html ${sample_data}/KW52.FRM)
+    ${platform}/web/page.js ${platform}/web/shell.html ${sample_data}/KW52.FRM
+    ${sample_data}/booklet.html)
 endfunction()
 
-# The data set, less the printable booklet and its PDF, which the program
-# does not read: for the server a package fetched into the in-memory file
-# system as the page starts, packed here so that its loader runs after
-# page.js, which tells it where the package lies; in the single file, inside
-# the wasm.
+# The data set with the question booklet (booklet.html), which the page
+# shows beside the program, less the booklet's PDF. For the server a package
+# fetched into the in-memory file system as the page starts, packed here so
+# that its loader runs after page.js, which tells it where the package lies;
+# in the single file, a script that writes the files there (a fifth smaller
+# gzipped than the same files embedded in the wasm).
 set(data_package ${CMAKE_BINARY_DIR}/server/verimont.data)
 set(data_loader ${CMAKE_BINARY_DIR}/data_loader.js)
+set(data_script ${CMAKE_BINARY_DIR}/data_script.js)
 file(GLOB data_files CONFIGURE_DEPENDS ${sample_data}/*)
 add_custom_command(
   OUTPUT ${data_package} ${data_loader}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/server
   COMMAND python3 ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py ${data_package}
-          --preload ${sample_data}@/sample --exclude "*booklet.*" --js-output=${data_loader}
+          --preload ${sample_data}@/sample --exclude "*.pdf" --js-output=${data_loader}
   DEPENDS ${data_files}
   COMMENT "Packing the sample data set for the page"
   VERBATIM)
-add_custom_target(verimont_web_data DEPENDS ${data_package} ${data_loader})
+add_custom_command(
+  OUTPUT ${data_script}
+  COMMAND python3 ${PROJECT_SOURCE_DIR}/cmake/data_script.py ${sample_data} /sample ${data_script} .pdf
+  DEPENDS ${data_files} ${PROJECT_SOURCE_DIR}/cmake/data_script.py
+  COMMENT "Writing the sample data set as a script for the single page"
+  VERBATIM)
+add_custom_target(verimont_web_data DEPENDS ${data_package} ${data_loader} ${data_script})
 
 verimont_web_page(verimont_web_server server "SHELL:--pre-js ${data_loader}" -sFORCE_FILESYSTEM=1
   -sEXPORTED_RUNTIME_METHODS=addRunDependency,removeRunDependency,FS_createPath,FS_createDataFile)
+verimont_web_page(verimont_web_single single -sSINGLE_FILE=1 -sFORCE_FILESYSTEM=1
+                  "SHELL:--pre-js ${data_script}")
 add_dependencies(verimont_web_server verimont_web_data)
-verimont_web_page(verimont_web_single single -sSINGLE_FILE=1
-                  "SHELL:--embed-file ${sample_data}@/sample" "SHELL:--exclude-file *booklet.*")
+add_dependencies(verimont_web_single verimont_web_data)
+set_property(TARGET verimont_web_single APPEND PROPERTY LINK_DEPENDS ${data_script})
 # The checked build, for Node alone: the single file's program with
 # Asyncify's assertions, which trap where a wait unwinds through a function
 # left out of the instrumentation.

@@ -1,5 +1,5 @@
 // What the program tells its host about itself, at named moments of the
-// road a student takes: a section set up for practice or the timed test, a
+// road a student takes: the main menu, a section set up for practice or the timed test, a
 // timed section's answer sheet shown and left, the five-minute warning and
 // the end of the time.
 //
@@ -25,6 +25,9 @@ class ProgramEvents
 {
   public:
     virtual ~ProgramEvents() = default;
+
+    // The main menu is up: no section is set up any more.
+    virtual void main_menu_shown() {}
 
     // Section 1 ... 6 (I ... VI) was set up: its key loaded, question 0.
     virtual void section_set_up(int /*section*/, SectionUse /*use*/) {}

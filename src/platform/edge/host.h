@@ -26,8 +26,9 @@
 
 namespace verimont::platform {
 
-struct Display;  // display.h: display memory and video state
-struct Picture;  // render.h: the display rendered
+struct Display;       // display.h: display memory and video state
+struct Picture;       // render.h: the display rendered
+class ProgramEvents;  // program_events.h: the program's named moments
 
 struct DateTime
 {
@@ -66,6 +67,9 @@ class Host
     // Standard output when it is redirected (bytes as they go out, line
     // feeds already written as CR LF).
     virtual void write_standard_output(std::string_view bytes) = 0;
+    // What of the program's events the front-end itself listens to (the
+    // session passes them on to it); none by default.
+    virtual ProgramEvents* program_events() { return nullptr; }
 };
 
 class Clock

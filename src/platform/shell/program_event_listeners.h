@@ -15,6 +15,12 @@ class ProgramEventListeners : public ProgramEvents
     // `listener` outlives this object.
     void add(ProgramEvents& listener) { listeners_.push_back(&listener); }
 
+    void main_menu_shown() override
+    {
+        for (ProgramEvents* listener : listeners_) {
+            listener->main_menu_shown();
+        }
+    }
     void section_set_up(int section, SectionUse use) override
     {
         for (ProgramEvents* listener : listeners_) {

@@ -69,6 +69,9 @@ std::unique_ptr<Session> Session::open(const Options& options, std::string& erro
     if (!error.empty()) {
         return nullptr;
     }
+    if (ProgramEvents* listener = session->host_->program_events()) {
+        session->program_events_.add(*listener);
+    }
     session->files_ = std::make_unique<FolderFiles>(
         drive_map(options), options.printer
                                 ? PrinterTarget{PrinterKind::file, *options.printer, true}

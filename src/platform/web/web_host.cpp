@@ -6,14 +6,17 @@
 #include <cstdio>
 
 #include "platform/pc/letterbox.h"
+#include "platform/pc/screen_text.h"
 #include "platform/web/web_keys.h"
 
 // The page's side (page.js): painting rows of the canvas, sounding a tone,
-// and a sleep that a key event ends early.
+// the screen's text, and a sleep that a key event ends early.
 EM_JS(void, verimont_paint_rows, (const std::uint8_t* rgba, int top, int bottom),
       { Module.verimontPaintRows(rgba, top, bottom); });
 EM_JS(void, verimont_sound_tone, (int frequency_hz, double seconds),
       { Module.verimontTone(frequency_hz, seconds); });
+EM_JS(void, verimont_copy_text, (const char* text, int length),
+      { Module.verimontScreenText(UTF8ToString(text, length)); });
 EM_ASYNC_JS(void, verimont_sleep_until_key, (int milliseconds),
             { await Module.verimontSleepUntilKey(milliseconds); });
 
@@ -48,8 +51,14 @@ WebHost::WebHost()
     current_host = this;
 }
 
+// The last screen stays on the page without a cursor that no longer blinks.
 WebHost::~WebHost()
 {
+    if (const Display* display = presenter_.display()) {
+        Picture last;
+        render(*display, last);
+        paint(last, 0, last.height);
+    }
     current_host = nullptr;
 }
 
@@ -60,7 +69,7 @@ WebHost* WebHost::current()
 
 bool WebHost::type(const char* key_name, KeyModifiers modifiers)
 {
-    const KeyBytes key = key_bytes_for_key_name(key_name, modifiers);
+    const KeyBytes key = key_bytes_for_program(key_name, modifiers);
     if (key.count == 0) {
         return false;
     }
@@ -130,16 +139,28 @@ std::int64_t WebHost::milliseconds_until_due(std::int64_t now) const
 
 void WebHost::show_if_due()
 {
+    const bool display_changed = presenter_.change_pending();
     if (const std::optional<PictureArea> changed = presenter_.frame(now_milliseconds())) {
+        if (display_changed) {
+            copy_text();
+        }
         if (!changed->empty()) {
-            paint(changed->top, changed->bottom);
+            paint(presenter_.picture(), changed->top, changed->bottom);
         }
     }
 }
 
-void WebHost::paint(int top, int bottom)
+void WebHost::copy_text()
 {
-    const Picture& picture = presenter_.picture();
+    std::string text = screen_text(*presenter_.display());
+    if (text != copied_text_) {
+        copied_text_ = std::move(text);
+        verimont_copy_text(copied_text_.data(), static_cast<int>(copied_text_.size()));
+    }
+}
+
+void WebHost::paint(const Picture& picture, int top, int bottom)
+{
     const int first = first_picture_row_for_display_row(top, picture.height);
     const int end = first_picture_row_for_display_row(bottom, picture.height);
     for (int y = first; y < end; ++y) {
@@ -157,8 +178,8 @@ void WebHost::paint(int top, int bottom)
 
 }  // namespace verimont::platform
 
-// Called by the page for every keydown: 1 when the key went to the program
-// (the page then keeps the browser from acting on it). The key's name is
+// Called by the page for every keydown and keypad tap: 1 when the key went
+// to the program (the page then keeps the browser from acting on it). The key's name is
 // first written into the buffer that verimont_key_name_buffer gives.
 namespace {
 char key_name_buffer[32] = {};
@@ -176,17 +197,4 @@ extern "C" EMSCRIPTEN_KEEPALIVE int verimont_key_down(int shift, int ctrl, int a
     WebHost* host = WebHost::current();
     return host != nullptr && host->type(key_name_buffer, {shift != 0, ctrl != 0, alt != 0}) ? 1
                                                                                              : 0;
-}
-
-// Where the 640x480 picture goes in a page of that many device pixels: x, y,
-// width and height, as the window front-end letterboxes it.
-extern "C" EMSCRIPTEN_KEEPALIVE const int* verimont_letterbox(int width, int height)
-{
-    static int place[4] = {};
-    const verimont::platform::PictureRect rect = verimont::platform::letterbox(width, height);
-    place[0] = rect.x;
-    place[1] = rect.y;
-    place[2] = rect.width;
-    place[3] = rect.height;
-    return place;
 }

@@ -12,18 +12,22 @@
 // shows the canvas only once the program yields (and so the last screen is
 // there when the program ends).
 //
-// The page (page.js) passes each keydown to type(); the canvas holds the
-// 640x480 picture of the window front-end (every dot row two or three
-// times, mode 4 dots doubled) and is scaled by whole factors in the page.
+// The page (page.js) passes each keydown and each tap on its keypad to
+// type(), keeps a text copy of the screen for screen readers, and learns of
+// the program's moments through PageEvents; the canvas holds the 640x480
+// picture of the window front-end (every dot row two or three times, mode 4
+// dots doubled) and the page scales it.
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/edge/host.h"
 #include "platform/pc/keyboard_buffer.h"
 #include "platform/pc/pc_keys.h"
 #include "platform/pc/presenter.h"
+#include "platform/web/page_events.h"
 
 namespace verimont::platform {
 
@@ -49,6 +53,7 @@ class WebHost final : public Host
     void tone(int frequency_hz, std::chrono::microseconds duration) override;
     void idle(std::chrono::microseconds budget) override;
     void write_standard_output(std::string_view bytes) override;
+    ProgramEvents* program_events() override { return &events_; }
 
   private:
     // Sleeps until a key event, or `milliseconds` (negative: no limit).
@@ -58,12 +63,16 @@ class WebHost final : public Host
     void show_if_due();
     // Copies the picture's dot rows [top, bottom) into the canvas, spread
     // to 640x480, and hands those canvas rows to the page.
-    void paint(int top, int bottom);
+    void paint(const Picture& picture, int top, int bottom);
+    // The screen's characters for the page's text copy, when they changed.
+    void copy_text();
 
     KeyboardBuffer keyboard_;
     Presenter presenter_;               // in the page's milliseconds
     std::vector<std::uint8_t> canvas_;  // RGBA, 640x480
     std::int64_t last_yield_at_ = 0;
+    std::string copied_text_;
+    PageEvents events_;
 };
 
 }  // namespace verimont::platform
