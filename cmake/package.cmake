@@ -9,7 +9,7 @@
 #   share/applications/, share/icons/  the desktop entry and its icon
 #   share/doc/verimont/                README, copyright, changelog
 # The installed program finds its modules in ../lib/verimont and, without a
-# BASENAME, the sample in ../share/verimont/sample (host/install_paths.h).
+# BASENAME, the sample in ../share/verimont/sample (shell/install_paths.h).
 include(GNUInstallDirs)
 set(VERIMONT_PACKAGING ${PROJECT_SOURCE_DIR}/packaging)
 

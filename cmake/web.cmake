@@ -20,44 +20,15 @@ if(NOT EXISTS ${font_table} OR NOT EXISTS ${sample_data}/KW52.FRM)
                       "scripts/web.sh builds one")
 endif()
 
-set(src ${PROJECT_SOURCE_DIR}/src)
-set(platform ${src}/platform)
-file(GLOB web_core_sources CONFIGURE_DEPENDS
-  ${src}/runtime/*.cpp ${src}/screen/*.cpp ${src}/frames/*.cpp ${src}/graphics/*.cpp
-  ${src}/clock/*.cpp ${src}/app/*.cpp ${src}/runner/*.cpp)
-# The emulated PC, and the host edge less what the browser replaces
-# (libpng, the system printer, sleeping, the table of front-ends); the
-# window's picture geometry is shared.
-file(GLOB web_platform_sources CONFIGURE_DEPENDS ${platform}/pc/*.cpp ${platform}/host/*.cpp)
-list(FILTER web_platform_sources EXCLUDE REGEX
-  "/host/(png_file|system_printer|host_sleep|front_end_table)\\.cpp$")
-list(APPEND web_platform_sources ${platform}/sdl/sdl_geometry.cpp)
-file(GLOB web_front_end_sources CONFIGURE_DEPENDS ${platform}/web/*.cpp)
-
-configure_file(${platform}/host/version.h.in ${CMAKE_BINARY_DIR}/generated/platform/host/version.h
-               @ONLY)
-
-# The JSON library is header-only: its headers from the host system, apart
-# from the host's other headers, which do not suit the browser's libraries.
-find_path(nlohmann_json_headers nlohmann/json.hpp PATHS /usr/include /usr/local/include
-          NO_CMAKE_FIND_ROOT_PATH REQUIRED)
-file(COPY ${nlohmann_json_headers}/nlohmann DESTINATION ${CMAKE_BINARY_DIR}/json-headers)
-
-set(web_flags -fexceptions)
-add_library(verimont_web_objects OBJECT
-  ${web_core_sources} ${web_platform_sources} ${web_front_end_sources} ${font_table}
-  ${src}/main.cpp)
-target_include_directories(verimont_web_objects PRIVATE ${src} ${CMAKE_BINARY_DIR}/generated)
-target_include_directories(verimont_web_objects SYSTEM PRIVATE ${CMAKE_BINARY_DIR}/json-headers)
+# The program's own libraries, as natively, with the browser's
+# implementations of the host services (src/platform/CMakeLists.txt).
 # Compiled for speed (three times faster than -Os on the same statements),
 # linked for size: the wasm stays about as small.
-target_compile_options(verimont_web_objects PRIVATE ${web_flags} -O2)
-# The results documents and their history run once a test, not in the
-# program's loops: compiled for size.
-set_source_files_properties(${platform}/host/results_file.cpp ${platform}/host/results_history.cpp
-                            ${platform}/web/web_history.cpp PROPERTIES COMPILE_OPTIONS -Os)
-# main.cpp's main runs under web/web_main.cpp's, which ends with its status.
-set_source_files_properties(${src}/main.cpp PROPERTIES COMPILE_DEFINITIONS main=verimont_program_main)
+set(VERIMONT_NATIVE_FONT_TABLE ${font_table})
+set(web_flags -fexceptions)
+add_compile_options(${web_flags} -O2)
+add_subdirectory(src)
+set(platform ${PROJECT_SOURCE_DIR}/src/platform)
 
 # Asyncify instruments every function through which a wait might unwind.
 # The standard library, the command runtime, the graphics, the frame file,
@@ -75,6 +46,9 @@ set(asyncify_untouched
   "nlohmann::*" "verimont::platform::results_json*" "verimont::platform::parse_results_json*"
   "verimont::platform::read_history*" "verimont::platform::history_*"
   "verimont::platform::write_new_results_file*" "verimont_history")
+# A wait reached through one of them would corrupt the run in the browser
+# alone: the checked build below traps there instead, and
+# tests/web/asyncify_check.sh runs it over every kind of wait.
 list(JOIN asyncify_untouched "','" asyncify_untouched)
 set(web_link_options
   ${web_flags} -Os
@@ -82,38 +56,60 @@ set(web_link_options
   -sMALLOC=emmalloc
   -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web,node
   -sMINIFY_HTML=0 -lnodefs.js
-  "SHELL:--pre-js ${platform}/web/page.js" "SHELL:--pre-js ${platform}/web/results.js" --shell-file ${platform}/web/shell.html)
+  # The page's History panel calls the program's verimont_history, which
+  # nothing in the program calls: kept in from the shell's library.
+  -Wl,-u,verimont_history
+  "SHELL:--pre-js ${platform}/web/page.js" "SHELL:--pre-js ${platform}/web/results.js"
+  --shell-file ${platform}/web/shell.html)
 
 # verimont_web_page(TARGET FOLDER DATA_OPTION...): the page in FOLDER.
 function(verimont_web_page target folder)
-  add_executable(${target} $<TARGET_OBJECTS:verimont_web_objects>)
+  add_executable(${target} ${PROJECT_SOURCE_DIR}/src/main.cpp)
+  target_link_libraries(${target} PRIVATE verimont_runner verimont_platform)
   set_target_properties(${target} PROPERTIES
     OUTPUT_NAME verimont SUFFIX .html RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/${folder})
   target_link_options(${target} PRIVATE ${web_link_options} ${ARGN})
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
-    ${platform}/web/page.js ${platform}/web/results.js ${platform}/web/shell.html ${sample_data}/KW52.FRM)
+    ${platform}/web/page.js ${platform}/web/results.js ${platform}/web/shell.html
+    ${sample_data}/KW52.FRM ${sample_data}/booklet.html)
 endfunction()
 
-# The data set, less the printable booklet and its PDF, which the program
-# does not read: for the server a package fetched into the in-memory file
-# system as the page starts, packed here so that its loader runs after
-# page.js, which tells it where the package lies; in the single file, inside
-# the wasm.
+# The data set with the question booklet (booklet.html), which the page
+# shows beside the program, less the booklet's PDF. For the server a package
+# fetched into the in-memory file system as the page starts, packed here so
+# that its loader runs after page.js, which tells it where the package lies;
+# in the single file, a script that writes the files there (a fifth smaller
+# gzipped than the same files embedded in the wasm).
 set(data_package ${CMAKE_BINARY_DIR}/server/verimont.data)
 set(data_loader ${CMAKE_BINARY_DIR}/data_loader.js)
+set(data_script ${CMAKE_BINARY_DIR}/data_script.js)
 file(GLOB data_files CONFIGURE_DEPENDS ${sample_data}/*)
 add_custom_command(
   OUTPUT ${data_package} ${data_loader}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/server
   COMMAND python3 ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py ${data_package}
-          --preload ${sample_data}@/sample --exclude "*booklet.*" --js-output=${data_loader}
+          --preload ${sample_data}@/sample --exclude "*.pdf" --js-output=${data_loader}
   DEPENDS ${data_files}
   COMMENT "Packing the sample data set for the page"
   VERBATIM)
-add_custom_target(verimont_web_data DEPENDS ${data_package} ${data_loader})
+add_custom_command(
+  OUTPUT ${data_script}
+  COMMAND python3 ${PROJECT_SOURCE_DIR}/cmake/data_script.py ${sample_data} /sample ${data_script} .pdf
+  DEPENDS ${data_files} ${PROJECT_SOURCE_DIR}/cmake/data_script.py
+  COMMENT "Writing the sample data set as a script for the single page"
+  VERBATIM)
+add_custom_target(verimont_web_data DEPENDS ${data_package} ${data_loader} ${data_script})
 
 verimont_web_page(verimont_web_server server "SHELL:--pre-js ${data_loader}" -sFORCE_FILESYSTEM=1
   -sEXPORTED_RUNTIME_METHODS=addRunDependency,removeRunDependency,FS_createPath,FS_createDataFile)
+verimont_web_page(verimont_web_single single -sSINGLE_FILE=1 -sFORCE_FILESYSTEM=1
+                  "SHELL:--pre-js ${data_script}")
 add_dependencies(verimont_web_server verimont_web_data)
-verimont_web_page(verimont_web_single single -sSINGLE_FILE=1
+add_dependencies(verimont_web_single verimont_web_data)
+set_property(TARGET verimont_web_single APPEND PROPERTY LINK_DEPENDS ${data_script})
+# The checked build, for Node alone: the single file's program with
+# Asyncify's assertions, which trap where a wait unwinds through a function
+# left out of the instrumentation.
+verimont_web_page(verimont_web_checked checked -sASSERTIONS=1 -sSINGLE_FILE=1
                   "SHELL:--embed-file ${sample_data}@/sample" "SHELL:--exclude-file *booklet.*")
+set_target_properties(verimont_web_checked PROPERTIES SUFFIX .js)

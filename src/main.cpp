@@ -17,15 +17,16 @@
 #include "app/script.h"
 #include "app/startup.h"
 #include "graphics/state.h"
-#include "platform/host/command_line.h"
-#include "platform/host/install_paths.h"
-#include "platform/host/notes.h"
-#include "platform/host/results_history.h"
-#include "platform/host/session.h"
-#include "platform/host/standard_streams.h"
-#include "platform/host/state_folder.h"
-#include "platform/host/whole_file.h"
+#include "platform/edge/notes.h"
+#include "platform/edge/standard_streams.h"
+#include "platform/files/whole_file.h"
 #include "platform/pc.h"
+#include "platform/shell/command_line.h"
+#include "platform/shell/install_paths.h"
+#include "platform/shell/main_status.h"
+#include "platform/shell/results_history.h"
+#include "platform/shell/session.h"
+#include "platform/shell/state_folder.h"
 #include "runner/statement_runner.h"
 
 namespace {
@@ -156,9 +157,7 @@ int run(platform::Session& session, const platform::Options& options,
     }
 }
 
-}  // namespace
-
-int main(int argc, char** argv)
+int run_command_line(int argc, char** argv)
 {
     platform::make_standard_streams_safe();
     std::vector<std::string_view> words(argv + 1, argv + argc);
@@ -197,4 +196,11 @@ int main(int argc, char** argv)
         return usage_error(error);
     }
     return run(*session, options, statements);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    return platform::main_status(run_command_line(argc, argv));
 }

@@ -13,7 +13,14 @@
 #   state, such as a higher layer's constants, records and decoders;
 # - the emulated PC (platform/pc/) is host-neutral: of the standard library
 #   it may also measure time (<chrono>), and of the project it includes only
-#   itself, platform/pc.h and the host edge platform/host/host.h.
+#   itself, platform/pc.h and the host edge platform/edge/host.h;
+# - the other parts of the platform include, of the project, the platform's
+#   interfaces to the layers above (platform/pc.h, platform/program_events.h)
+#   and the parts below them alone (the libraries of src/platform link in
+#   the same order, but one include root lets any file reach any header):
+#   edge; files over pc and edge; web over pc and edge; shell over files,
+#   pc, edge and web; the modules sdl over files, pc and edge, term over pc
+#   and edge. So no two parts depend on each other.
 #
 # Usage: cmake -DSOURCE_DIR=<repository>/src -P check_includes.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -75,10 +82,37 @@ foreach(source ${pc_sources})
       endif()
     elseif(line MATCHES "\"([^\"]+)\"")
       set(header ${CMAKE_MATCH_1})
-      if(NOT (header MATCHES "^platform/pc(\\.h|/)" OR header STREQUAL "platform/host/host.h"))
+      if(NOT (header MATCHES "^platform/pc(\\.h|/)" OR header STREQUAL "platform/edge/host.h"))
         list(APPEND violations "${own}: ${line} (the emulated PC reaches the host only through its edge)")
       endif()
     endif()
+  endforeach()
+endforeach()
+
+set(PLATFORM_PARTS
+  "edge|edge" "files|files pc edge" "web|web pc edge" "shell|shell files pc edge web"
+  "sdl|sdl files pc edge" "term|term pc edge")
+foreach(entry ${PLATFORM_PARTS})
+  string(REPLACE "|" ";" entry "${entry}")
+  list(GET entry 0 part)
+  list(GET entry 1 below)
+  string(REPLACE " " ";" below "${below}")
+  file(GLOB part_sources ${SOURCE_DIR}/platform/${part}/*.h ${SOURCE_DIR}/platform/${part}/*.cpp)
+  foreach(source ${part_sources})
+    file(RELATIVE_PATH own ${SOURCE_DIR} ${source})
+    file(STRINGS ${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+    foreach(line ${includes})
+      string(REGEX MATCH "\"([^\"]+)\"" quoted "${line}")
+      set(header ${CMAKE_MATCH_1})
+      if(header MATCHES "^platform/[^/]+\\.h$")
+        continue()  # the platform's interfaces to the layers above
+      endif()
+      string(REGEX MATCH "^platform/([^/]+)/" folder "${header}")
+      if(NOT folder OR NOT CMAKE_MATCH_1 IN_LIST below)
+        list(APPEND violations
+             "${own}: ${line} (a part of the platform includes only the parts below it)")
+      endif()
+    endforeach()
   endforeach()
 endforeach()
 

@@ -19,6 +19,7 @@ using namespace screen;
 void Script::main_menu()
 {
     for (;;) {
+        events().main_menu_shown();
         title_screen();
         run(DISPLY, "4,5,6,0,H,14,799");
         input(INPNUM, "1,0,2,X,Y,7,0,Y");

@@ -23,6 +23,12 @@ void wait_hundredths(State& rt, std::int32_t hundredths)
     const std::int32_t start = hundredths_since_midnight(rt.clock_reading);
     std::int32_t left = hundredths;
     while (left > 0) {
+        // All but the last hundredth in one idle of the host (the reading
+        // turns over at any moment within a hundredth); that one in the
+        // short idles of the clock queries.
+        if (left > 1) {
+            rt.pc.await_time(left - 1);
+        }
         read_clock(rt);
         std::int32_t passed = hundredths_since_midnight(rt.clock_reading) - start;
         if (passed < 0) {

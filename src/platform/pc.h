@@ -125,6 +125,11 @@ class Pc
     // that busy waits cost no CPU and a window stays responsive.
     virtual TimeOfDay time_of_day() = 0;
     virtual Date date() = 0;
+    // A busy wait on the time of day has at least `hundredths` left: the
+    // host may idle that long at once (on a real clock it sleeps, waking
+    // for its own events; a virtual clock moves only with the queries, so
+    // there it does not wait).
+    virtual void await_time(int hundredths) = 0;
 
     // --- Files (DOS) ---
     // DOS names, optionally with a drive letter ("B:PAGE1.PIC"), matched

@@ -1,8 +1,8 @@
 // What the program tells its host about itself, at named moments of the
-// road a student takes: a section set up for practice or the timed test, a
-// timed section's answer sheet shown and left, the five-minute warning, the
-// end of the time, and the timed test's results once the score report has
-// computed them.
+// road a student takes: the main menu, a section set up for practice or the
+// timed test, a timed section's answer sheet shown and left, the five-minute
+// warning, the end of the time, and the timed test's results once the score
+// report has computed them.
 //
 // The program calls these at those moments and hands over the facts they
 // carry; it knows nothing of the host. A host implements what it uses for
@@ -76,6 +76,9 @@ class ProgramEvents
 {
   public:
     virtual ~ProgramEvents() = default;
+
+    // The main menu is up: no section is set up any more.
+    virtual void main_menu_shown() {}
 
     // Section 1 ... 6 (I ... VI) was set up: its key loaded, question 0.
     virtual void section_set_up(int /*section*/, SectionUse /*use*/) {}

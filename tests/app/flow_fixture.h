@@ -75,11 +75,12 @@ inline std::string respar_of(const std::string (&responses)[6])
     return respar;
 }
 
-// The sections set up, as the program tells its host: "practice 3 timed 1 ";
-// and the results records it hands over.
+// The main menu and the sections set up, as the program tells its host:
+// "menu practice 3 menu timed 1 "; and the results records it hands over.
 class SectionLog : public platform::ProgramEvents
 {
   public:
+    void main_menu_shown() override { seen += "menu "; }
     void section_set_up(int section, platform::SectionUse use) override
     {
         seen += use == platform::SectionUse::timed ? "timed " : "practice ";

@@ -117,7 +117,7 @@ TEST(Menus, F4AtAMenuActsOnTheChoiceItAlreadyHolds)
     }
 }
 
-TEST(Menus, TellTheHostWhichSectionIsSetUpAndWhatFor)
+TEST(Menus, TellTheHostOfTheMainMenuAndWhichSectionIsSetUpAndWhatFor)
 {
     struct Case
     {
@@ -125,9 +125,10 @@ TEST(Menus, TellTheHostWhichSectionIsSetUpAndWhatFor)
         std::string seen;
     };
     const Case cases[] = {
-        {"1" + kEnter + "3" + kEnter, "practice 3 "},
-        {"1" + kEnter + "6" + kEnter + kF4 + "0" + kEnter, "practice 6 "},
-        {kTimedTest, "timed 1 timed 2 timed 3 timed 4 timed 5 timed 6 "},
+        {"1" + kEnter + "3" + kEnter, "menu practice 3 "},
+        {"1" + kEnter + "6" + kEnter + kF4 + "0" + kEnter, "menu practice 6 menu "},
+        {kTimedTest, "menu timed 1 timed 2 timed 3 timed 4 timed 5 timed 6 "},
+        {kTimedTest + "0" + kEnter, "menu timed 1 timed 2 timed 3 timed 4 timed 5 timed 6 menu "},
     };
     for (const Case& c : cases) {
         ProgramRun run;

@@ -27,10 +27,10 @@
 #include <sys/stat.h>
 
 #include "fuzz_support.h"
-#include "platform/host/clocks.h"
-#include "platform/host/drives.h"
-#include "platform/host/folder_files.h"
-#include "platform/host/headless_host.h"
+#include "platform/edge/clocks.h"
+#include "platform/edge/headless_host.h"
+#include "platform/files/drives.h"
+#include "platform/files/folder_files.h"
 #include "platform/pc/emulated_pc.h"
 #include "support/machine.h"
 

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "fuzz_support.h"
-#include "platform/host/clocks.h"
-#include "platform/host/headless_host.h"
-#include "platform/host/key_script.h"
-#include "platform/host/key_script_source.h"
+#include "platform/edge/clocks.h"
+#include "platform/edge/headless_host.h"
+#include "platform/shell/key_script.h"
+#include "platform/shell/key_script_source.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The host clocks: the virtual clock's start, its advance and its calendar,
 // and the real clock against the host's own local time.
-#include "platform/host/clocks.h"
+#include "platform/edge/clocks.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "pc_fixture.h"
-#include "platform/host/drives.h"
+#include "platform/files/drives.h"
 
 namespace verimont::platform {
 namespace {

@@ -1,13 +1,13 @@
-#include "platform/host/key_script_source.h"
+#include "platform/shell/key_script_source.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "platform/host/clocks.h"
-#include "platform/host/headless_host.h"
-#include "platform/host/key_script.h"
+#include "platform/edge/clocks.h"
+#include "platform/edge/headless_host.h"
+#include "platform/shell/key_script.h"
 
 namespace verimont::platform {
 namespace {

@@ -10,10 +10,10 @@
 #include <gtest/gtest.h>
 
 #include "pc_fixture.h"
-#include "platform/host/drives.h"
-#include "platform/host/printer.h"
-#include "platform/host/trace.h"
+#include "platform/files/drives.h"
+#include "platform/files/printer.h"
 #include "platform/pc/render.h"
+#include "platform/shell/trace.h"
 
 namespace verimont::platform {
 namespace {

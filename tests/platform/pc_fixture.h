@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/host/clocks.h"
-#include "platform/host/console_sources.h"
-#include "platform/host/folder_files.h"
-#include "platform/host/headless_host.h"
+#include "platform/edge/clocks.h"
+#include "platform/edge/headless_host.h"
+#include "platform/files/folder_files.h"
 #include "platform/pc/emulated_pc.h"
+#include "platform/shell/console_sources.h"
 #include "support/temporary_folder.h"
 
 namespace verimont::platform {

@@ -2,8 +2,10 @@
 // and what a trace sees of them, speaker and busy waits, print screen.
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "pc_fixture.h"
-#include "platform/host/screen_dump.h"
+#include "platform/shell/screen_dump.h"
 
 namespace verimont::platform {
 namespace {
@@ -201,6 +203,21 @@ TEST(Speaker, BeepAndBusyLoopsLeaveTheVirtualClock)
     EXPECT_EQ(f.clock.now().time.hundredths, start.time.hundredths);
     EXPECT_EQ(f.clock.now().time.second, start.time.second);
     EXPECT_EQ(f.recorder.lines, (std::vector<std::string>{"beep 50 1000"}));
+}
+
+TEST(BusyWaits, TheRestOfAWaitPassesInOneIdleOnTheRealClockAndNotAtAllOnTheVirtual)
+{
+    PcFixture f;
+    const DateTime start = f.clock.now();
+    f.pc.await_time(6000);  // a minute: the virtual clock does not move for it
+    EXPECT_EQ(f.clock.now().time.second, start.time.second);
+    EXPECT_EQ(f.clock.now().time.hundredths, start.time.hundredths);
+
+    RealClock real;
+    EmulatedPc pc(f.host, real, f.files, StandardOutput::redirected);
+    const auto before = std::chrono::steady_clock::now();
+    pc.await_time(5);
+    EXPECT_GE(std::chrono::steady_clock::now() - before, std::chrono::milliseconds{50});
 }
 
 TEST(PrintScreen, TextModesPrintTheRowsAsTextWithAFormFeed)

@@ -6,11 +6,11 @@
 #include <fstream>
 
 #include "pc_fixture.h"
-#include "platform/host/clocks.h"
-#include "platform/host/extended_time_clock.h"
-#include "platform/host/results_file.h"
-#include "platform/host/results_history.h"
-#include "platform/host/results_store.h"
+#include "platform/edge/clocks.h"
+#include "platform/edge/extended_time_clock.h"
+#include "platform/shell/results_file.h"
+#include "platform/shell/results_history.h"
+#include "platform/shell/results_store.h"
 
 namespace verimont::platform {
 namespace {

@@ -1,5 +1,5 @@
 // Screen dumps: exact text and attribute files, and the picture beside them.
-#include "platform/host/screen_dump.h"
+#include "platform/shell/screen_dump.h"
 
 #include <gtest/gtest.h>
 

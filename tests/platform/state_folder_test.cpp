@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 #include "pc_fixture.h"
-#include "platform/host/state_folder.h"
+#include "platform/shell/state_folder.h"
 
 namespace verimont::platform {
 namespace {

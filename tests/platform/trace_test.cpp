@@ -1,13 +1,13 @@
-#include "platform/host/trace.h"
+#include "platform/shell/trace.h"
 
 #include <gtest/gtest.h>
 
 #include "pc_fixture.h"
-#include "platform/host/clocks.h"
-#include "platform/host/console_sources.h"
-#include "platform/host/folder_files.h"
-#include "platform/host/headless_host.h"
+#include "platform/edge/clocks.h"
+#include "platform/edge/headless_host.h"
+#include "platform/files/folder_files.h"
 #include "platform/pc/emulated_pc.h"
+#include "platform/shell/console_sources.h"
 
 namespace verimont::platform {
 namespace {

@@ -10,12 +10,12 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "platform/host/clocks.h"
-#include "platform/host/folder_files.h"
-#include "platform/host/headless_host.h"
-#include "platform/host/key_script.h"
+#include "platform/edge/clocks.h"
+#include "platform/edge/headless_host.h"
+#include "platform/files/folder_files.h"
 #include "platform/pc/cga_font.h"
 #include "platform/pc/emulated_pc.h"
+#include "platform/shell/key_script.h"
 
 namespace verimont::testing {
 namespace {

@@ -1,10 +1,14 @@
 // The browser page in headless Chromium, driven over the DevTools protocol:
-// the first screen pixel for pixel against the native headless dump, typed
-// keys reaching the program as their PC bytes and kept from the browser, the
-// length of a PAUSE, the picture's scaling, Alt+Enter filling the screen, the
-// CPU taken while the page waits for a key, F10 ending the program
-// cleanly, the message for a malformed #run=, and a thousand printed
-// screens kept small and bounded with a notice.
+// the first screen pixel for pixel against the native headless dump and in
+// the page's text copy, the picture's place and scaling, the CPU taken while
+// the page waits for a key, Tab leaving the canvas, the booklet at the
+// current section, the warning before leaving work under way, F10 ending the
+// program cleanly, a printed screen announced and in the printable view,
+// typed keys reaching the program as their PC bytes and the browser's left
+// to it, the length of a PAUSE, Alt+Enter filling the screen, the keypad of
+// a phone, the message for a malformed #run=, a thousand printed screens
+// kept small and bounded with a notice, and a failure to load said on the
+// page.
 //
 // Usage: node --experimental-websocket page_test.mjs PAGE VERIMONT BASENAME WORKDIR
 // (Node 22 and later have WebSocket without the flag.)
@@ -40,10 +44,30 @@ function readPpm(file) {
   return { width: +header[1], height: +header[2], pixels: bytes.subarray(header[0].length) };
 }
 const first = readPpm(path.join(work, 'first.png'));
-// The last screen, after F10 there.
-spawnSync(verimont, ['--video=none', '--dump=' + path.join(work, 'last'), data],
-          { input: Buffer.from([0, 68]), stdio: ['pipe', 'ignore', 'ignore'], cwd: work });
-const last = readPpm(path.join(work, 'last.png'));
+
+// A run of the native program on the keys `bytes`, where its input runs
+// out: its dump (PREFIX.txt, PREFIX.png) and what it printed (PREFIX.prn).
+function nativeRun(prefix, bytes) {
+  spawnSync(verimont, ['--video=none', '--dump=' + path.join(work, prefix),
+                       '--printer=' + path.join(work, prefix + '.prn'), data],
+            { input: Buffer.from(bytes), stdio: ['pipe', 'ignore', 'ignore'], cwd: work });
+  return { text: fs.readFileSync(path.join(work, prefix + '.txt'), 'utf8'),
+           picture: readPpm(path.join(work, prefix + '.png')),
+           printed: fs.existsSync(path.join(work, prefix + '.prn')) ?
+             fs.readFileSync(path.join(work, prefix + '.prn'), 'utf8') : '' };
+}
+const enter = 13;
+const f4 = [0, 62];
+const f10 = [0, 68];
+const ascii = (text) => [...text].map((c) => c.charCodeAt(0));
+const firstText = fs.readFileSync(path.join(work, 'first.txt'), 'utf8');
+// Practice of Section III, then F10 there.
+const practiceEnd = nativeRun('practice-end', [...ascii('1\r3\r'), ...f10]);
+// The timed test ended section by section, the first answer list printed.
+const timedKeys = [...ascii('2\r'), ...f4, ...f4, ...f4, ...f4, ...f4, ...f4, ...ascii('1\r ')];
+const printedRun = nativeRun('printed', timedKeys);
+// Practice of Section I, answer A.
+const practiceAnswer = nativeRun('practice-answer', ascii('1\r1\rA\r'));
 
 // The keys, as the page is sent them and as bytes for the native program.
 const keys = [
@@ -53,7 +77,6 @@ const keys = [
   { key: ' ', code: 'Space', vk: 32, text: ' ', bytes: [32] },
   { key: 'Enter', code: 'Enter', vk: 13, text: '\r', bytes: [13] },
   { key: 'Backspace', code: 'Backspace', vk: 8, bytes: [8] },
-  { key: 'Tab', code: 'Tab', vk: 9, bytes: [9] },
   { key: 'Escape', code: 'Escape', vk: 27, bytes: [27] },
   { key: 'F1', code: 'F1', vk: 112, bytes: [0, 59] },
   { key: 'F1', code: 'F1', vk: 112, modifiers: 8, bytes: [0, 84] },
@@ -69,7 +92,15 @@ const keys = [
   { key: 'Home', code: 'Home', vk: 36, bytes: [0, 71] },
   { key: 'End', code: 'End', vk: 35, bytes: [0, 79] },
   { key: 'Delete', code: 'Delete', vk: 46, bytes: [0, 83] },
-  { key: 'a', code: 'KeyA', vk: 65, modifiers: 2, bytes: [1] },
+];
+// Keys the program does not read: the browser's (focus, its own shortcuts).
+const browserKeys = [
+  { key: 'Tab', code: 'Tab', vk: 9 },
+  { key: 'Tab', code: 'Tab', vk: 9, modifiers: 8 },
+  { key: 'l', code: 'KeyL', vk: 76, modifiers: 2 },
+  { key: 'c', code: 'KeyC', vk: 67, modifiers: 2 },
+  { key: 'd', code: 'KeyD', vk: 68, modifiers: 1 },
+  { key: 'F12', code: 'F12', vk: 123 },
 ];
 // Each key read with WAITKY (R: its first byte, X: its code), then a PAUSE
 // of two seconds between two marks.
@@ -132,7 +163,9 @@ async function waitFor(what, expression, seconds) {
     if (value) return value;
     await sleep(50);
   }
-  fail(what + '\npage console: ' + consoleLines.map((line) => line.text).join(' | '));
+  fail(what + '\npage console: ' + consoleLines.map((line) => line.text).join(' | ') +
+       '\nstatus: ' + await evaluate(`document.getElementById('status')?.textContent`) +
+       '\nscreen:\n' + await evaluate(`document.getElementById('screen-text')?.textContent`));
 }
 const { targetId } = await send('Target.createTarget', { url: 'about:blank' });
 ({ sessionId } = await send('Target.attachToTarget', { targetId, flatten: true }));
@@ -140,10 +173,15 @@ await send('Page.enable');
 await send('Runtime.enable');
 await send('Performance.enable');
 const consoleLines = [];
+const dialogs = [];  // the browser's own questions, each answered "leave"
 listeners.push((message) => {
   if (message.method === 'Runtime.consoleAPICalled' && message.sessionId === sessionId) {
     consoleLines.push({ text: message.params.args.map((a) => a.value).join(' '),
                         at: message.params.timestamp });
+  }
+  if (message.method === 'Page.javascriptDialogOpening') {
+    dialogs.push(message.params.type);
+    send('Page.handleJavaScriptDialog', { accept: true });
   }
   if (message.method === 'Runtime.exceptionThrown') {
     console.error('page exception: ' + JSON.stringify(message.params.exceptionDetails));
@@ -157,14 +195,22 @@ async function press(key) {
   await send('Input.dispatchKeyEvent', { type: 'keyUp', ...common });
 }
 
-// The canvas (640x480) against a native picture: every canvas row shows the
-// dot row row*height/480, every column the dot column x*width/640.
+// The canvas against a native picture: the canvas holds the 640x480 picture
+// in whole multiples (SCALE canvas pixels a picture pixel); every picture
+// row shows the dot row row*height/480, every column the dot column
+// x*width/640.
 const canvasPixels = `(() => {
   const screen = document.getElementById('screen');
   if (screen === null || typeof Module !== 'object' || !Module.verimontPaints) return '';
-  const data = screen.getContext('2d').getImageData(0, 0, 640, 480).data;
+  const scale = screen.width / 640;
+  const data = screen.getContext('2d').getImageData(0, 0, screen.width, screen.height).data;
   let text = '';
-  for (let i = 0; i < data.length; i += 4) text += String.fromCharCode(data[i], data[i + 1], data[i + 2]);
+  for (let y = 0; y < 480; ++y) {
+    for (let x = 0; x < 640; ++x) {
+      const i = (y * scale * screen.width + x * scale) * 4;
+      text += String.fromCharCode(data[i], data[i + 1], data[i + 2]);
+    }
+  }
   return btoa(text);
 })()`;
 function differences(canvas, picture) {
@@ -181,9 +227,46 @@ function differences(canvas, picture) {
   }
   return count;
 }
+const click = (id) => evaluate(`document.getElementById('${id}').click()`);
+const text = (id) => evaluate(`document.getElementById('${id}').textContent`);
+// Typed as a student types: a pause after each ENTER and function key, since
+// the program drops keys typed ahead of its next prompt.
+async function typeBytes(bytes) {
+  const named = { 13: ['Enter', 'Enter', 13, '\r'], 32: [' ', 'Space', 32, ' '] };
+  for (let i = 0; i < bytes.length; ++i) {
+    if (bytes[i] === 0) {
+      const f = bytes[++i] - 58;
+      await press({ key: 'F' + f, code: 'F' + f, vk: 111 + f });
+      await sleep(1500);
+    } else if (named[bytes[i]]) {
+      const [key, code, vk, typed] = named[bytes[i]];
+      await press({ key, code, vk, text: typed });
+      if (key === 'Enter') await sleep(1500);
+    } else {
+      const c = String.fromCharCode(bytes[i]);
+      await press({ key: c, code: /\d/.test(c) ? 'Digit' + c : 'Key' + c.toUpperCase(),
+                    vk: c.toUpperCase().charCodeAt(0), text: c });
+    }
+  }
+}
+async function openPage(what) {
+  await send('Page.navigate', { url: 'about:blank' });
+  await waitFor('the page did not close', 'typeof Module === "undefined"', 10);
+  await send('Page.navigate', { url: page });
+  await waitFor(what, 'typeof Module === "object" && Module.verimontPaints > 0', 20);
+}
+// The page's own warning before leaving: armed or not.
+const guardArmed = `(() => { const e = new Event('beforeunload', { cancelable: true });
+  dispatchEvent(e); return e.defaultPrevented; })()`;
+// The text copy the page keeps of the screen, once it is `expected`.
+async function expectTextCopy(what, expected) {
+  await waitFor(what + '\ntext copy:\n' + await text('screen-text') + '\nexpected:\n' + expected,
+                `document.getElementById('screen-text').textContent === ${JSON.stringify(expected)}`, 10);
+}
 
 // 1. The program as the page starts it: its first screen as the native dump
-// shows it (the blinking cursor, which the dump leaves out, is off at times).
+// shows it (the blinking cursor, which the dump leaves out, is off at times),
+// and in its text copy.
 const navigatedAt = Date.now();
 await send('Page.navigate', { url: page });
 let differing = -1;
@@ -200,16 +283,21 @@ const [firstPaintAt, paintedAt] =
 console.log(`first screen equal to the native dump; painted ${paintedAt.toFixed(0)} ms after ` +
             `navigation (seen by the test ${matchedAt - navigatedAt} ms after it; the page's ` +
             `first paint at ${firstPaintAt.toFixed(0)} ms)`);
+await expectTextCopy('the text copy is not the main menu', firstText);
+if (await evaluate(`document.getElementById('loading').hidden`) !== true) fail('still loading');
+console.log('the text copy holds the main menu');
 
-// 2. The picture's place: a whole multiple of 640x480, centred.
-const place = await evaluate(`(() => { const s = document.getElementById('screen').getBoundingClientRect();
-  return [s.left, s.top, s.width, s.height, innerWidth, innerHeight, devicePixelRatio]; })()`);
-const [left, top, width, height, pageWidth, pageHeight, ratio] = place;
-if ((width * ratio) % 640 !== 0 || width * 3 !== height * 4 ||
-    Math.abs(left * 2 + width - pageWidth) > 1 || Math.abs(top * 2 + height - pageHeight) > 1) {
-  fail('the picture is not a centred whole multiple of 640x480: ' + JSON.stringify(place));
+// 2. The picture's place: 4:3, centred in its area, beside the booklet.
+const placeOf = `(() => { const s = document.getElementById('screen').getBoundingClientRect();
+  const a = document.getElementById('picture').getBoundingClientRect();
+  return [s.left - a.left, s.top - a.top, s.width, s.height, a.width, a.height, devicePixelRatio,
+          innerHeight]; })()`;
+const [left, top, width, height, areaWidth, areaHeight] = await evaluate(placeOf);
+if (Math.abs(width * 3 - height * 4) > 2 || Math.abs(left * 2 + width - areaWidth) > 1 ||
+    Math.abs(top * 2 + height - areaHeight) > 1 || width > areaWidth + 0.5 || height > areaHeight + 0.5) {
+  fail('the picture is not 4:3 and centred in its area: ' + JSON.stringify(await evaluate(placeOf)));
 }
-console.log(`picture ${width}x${height} in a page of ${pageWidth}x${pageHeight}`);
+console.log(`picture ${width.toFixed(0)}x${height.toFixed(0)} in an area of ${areaWidth}x${areaHeight}`);
 
 // 3. The CPU taken while the program waits for a key, the cursor blinking:
 // the page's main thread (DevTools) and every Chromium process (/proc).
@@ -250,20 +338,81 @@ console.log(`waiting for a key: page main thread ${mainThread.toFixed(2)} % of a
             `all Chromium processes ${allProcesses.toFixed(2)} %`);
 if (mainThread > 10) fail('the page works while it waits for a key');
 
-// 4. F10 at the first screen ends the program with exit status 0.
+// 4. Tab takes the focus from the canvas to the page's next control; at the
+// main menu leaving the page needs no warning.
+await evaluate(`document.getElementById('screen').focus()`);
+await press({ key: 'Tab', code: 'Tab', vk: 9 });
+if (await evaluate(`document.activeElement === document.getElementById('screen')`)) {
+  fail('Tab did not leave the canvas');
+}
+if (await evaluate(guardArmed)) fail('leaving is guarded at the main menu');
+console.log('Tab leaves the canvas; leaving at the main menu is not guarded');
+
+// 5. The booklet, opened from the page during the practice of Section III,
+// shows the section's first page; leaving is guarded while it is under way.
+await evaluate(`document.getElementById('screen').focus()`);
+if (await evaluate(`!document.getElementById('booklet').hidden`)) await click('booklet-button');
+await typeBytes(ascii('1\r3\r'));
+await waitFor('leaving a practice section is not guarded', guardArmed, 10);
+await click('booklet-button');
+const bookletTop = `(() => {
+  const frame = document.querySelector('#booklet iframe');
+  if (document.getElementById('booklet').hidden || !frame) return null;
+  const heading = [...frame.contentDocument.querySelectorAll('h2')]
+    .find((h) => h.textContent.trim() === 'SECTION III');
+  return heading ? heading.closest('.page').getBoundingClientRect().top : null; })()`;
+await waitFor('the booklet does not show Section III',
+              `(() => { const top = ${bookletTop}; return top !== null && Math.abs(top) < 2; })()`, 10);
+console.log('the booklet opens at Section III during its practice; leaving is guarded');
+
+// 6. F10 ends the program: said plainly, with a way to start again, the last
+// screen as the native program leaves it (no cursor left on it), nothing
+// guarded.
+await evaluate(`document.getElementById('screen').focus()`);
 await press({ key: 'F10', code: 'F10', vk: 121 });
 const status = await waitFor('the program did not end after F10',
                              'Module.verimontExitStatus === undefined ? null : [Module.verimontExitStatus]', 10);
 if (status[0] !== 0) fail('F10 ended the program with exit status ' + status[0]);
-// The page keeps the program's last screen (the cursor, which stops
-// blinking as the program ends, may show in one character cell).
-const lastDifferences = differences(Buffer.from(await evaluate(canvasPixels), 'base64'), last);
-if (lastDifferences > 8 * 20) fail(`the last screen differs in ${lastDifferences} pixels`);
-console.log('F10: the program ended with exit status 0, its last screen shown');
+const endedText = await text('ended-text');
+if (endedText !== 'The program has ended.' || await evaluate(`document.getElementById('ended').hidden`)) {
+  fail('the end is not said: ' + endedText);
+}
+const lastDifferences = differences(Buffer.from(await evaluate(canvasPixels), 'base64'),
+                                    practiceEnd.picture);
+if (lastDifferences !== 0) fail(`the last screen differs in ${lastDifferences} pixels`);
+if (await evaluate(guardArmed)) fail('leaving is guarded after the end');
+console.log('F10: the program ended with exit status 0, said on the page, its last screen shown');
 
-// 5. Statements in the page: the keys as the PC's bytes, and the PAUSE.
+// 7. Start again; a printed screen is announced and shows in the printable
+// view as the native program prints it.
+await click('start-again');
+await waitFor('Start again did not start the program',
+              'typeof Module === "object" && Module.verimontPaints > 0 && Module.verimontExitStatus === undefined', 20);
+await expectTextCopy('the main menu did not come back', firstText);
+await evaluate(`document.getElementById('screen').focus()`);
+await typeBytes(timedKeys);
+await waitFor('the printed screen is not announced',
+              `document.getElementById('status').textContent === 'Page 1 printed \u2014 Print-outs (1)'`, 10);
+if (await text('printouts') !== 'Print-outs (1)') fail('the Print-outs control does not count the page');
+await click('printable-button');
+const printedPages = await evaluate(`[...document.querySelectorAll('#printable-pages pre')].map((p) => p.textContent)`);
+const nativePages = printedRun.printed.split('\f').slice(0, -1);
+if (JSON.stringify(printedPages) !== JSON.stringify(nativePages)) {
+  fail('the printable view is not what was printed:\n' + printedPages.join('\n---\n') +
+       '\nnative:\n' + nativePages.join('\n---\n'));
+}
+await click('printable-close');
+console.log('a printed screen: announced, counted, in the printable view as printed');
+
+// Leaving after the timed test: the browser asks first (and only now).
+if (dialogs.length !== 0) fail('the browser asked before leaving: ' + dialogs.join(', '));
 await send('Page.navigate', { url: 'about:blank' });
 await waitFor('the page did not close', 'typeof Module === "undefined"', 10);
+if (dialogs.join() !== 'beforeunload') fail('leaving the timed test was not guarded: ' + dialogs.join());
+console.log('leaving after the timed test: the browser asked first');
+
+// 8. Statements in the page: the keys as the PC's bytes, and the PAUSE; the
+// browser's keys left to it.
 await send('Page.navigate', { url: page + '#run=' + encodeURIComponent(statements) });
 await waitFor('the statements did not start', 'typeof Module === "object" && Module.verimontPaints > 0', 20);
 consoleLines.length = 0;
@@ -271,6 +420,15 @@ consoleLines.length = 0;
 // the browser.
 await evaluate('window.keptFromBrowser = []; ' +
                'addEventListener("keydown", (e) => keptFromBrowser.push(e.defaultPrevented))');
+for (const key of browserKeys) {
+  await evaluate(`document.getElementById('screen').focus()`);
+  await press(key);
+}
+await evaluate(`document.getElementById('screen').focus()`);
+const leftToBrowser = await evaluate('keptFromBrowser.splice(0)');
+if (leftToBrowser.length !== browserKeys.length || leftToBrowser.includes(true)) {
+  fail('browser keys kept from it: ' + JSON.stringify(leftToBrowser));
+}
 for (const key of keys) await press(key);
 await waitFor('the statements did not end', 'Module.verimontExitStatus === 0', 20);
 const pageLines = consoleLines.map((line) => line.text);
@@ -282,18 +440,84 @@ const kept = await evaluate('keptFromBrowser');
 if (kept.length !== keys.length || kept.includes(false)) {
   fail('keys left to the browser: ' + JSON.stringify(kept));
 }
-console.log(`${keys.length} keys read as their PC bytes, each kept from the browser`);
+console.log(`${keys.length} keys read as their PC bytes, each kept from the browser; ` +
+            `${browserKeys.length} left to the browser`);
 
-// Alt+Enter fills the screen.
+// Alt+Enter fills the screen; the Print-outs control stays there.
 await press({ key: 'Enter', code: 'Enter', vk: 13, modifiers: 1 });
 await waitFor('Alt+Enter did not fill the screen', 'document.fullscreenElement !== null', 5);
-console.log('Alt+Enter: full screen');
+if (!await evaluate(`document.getElementById('printouts').getBoundingClientRect().height >= 20`)) {
+  fail('the Print-outs control is not there in full screen');
+}
+console.log('Alt+Enter: full screen, the Print-outs control in it');
 const marks = consoleLines.filter((line) => line.text === 'R=900' || line.text === 'R=901');
 const paused = (marks[1].at - marks[0].at) / 1000;
 if (marks.length !== 2 || paused < 1.95 || paused > 2.5) fail(`PAUSE "2" took ${paused} s`);
 console.log(`PAUSE "2" took ${paused.toFixed(3)} s`);
+await evaluate('document.exitFullscreen()');
 
-// 6. An address whose #run= is not URL-encoding says so on the page.
+// 9. A laptop's window at 125 %: the fitted picture fills most of its height;
+// whole multiples on request.
+await send('Emulation.setDeviceMetricsOverride', { width: 1536, height: 730, deviceScaleFactor: 1.25,
+                                                   mobile: false });
+await openPage('the page did not start at 1536x730');
+await sleep(300);
+const [, , , fitHeight, , , , windowHeight] = await evaluate(placeOf);
+if (fitHeight < windowHeight * 0.8) fail(`the fitted picture is ${fitHeight} px high of ${windowHeight}`);
+await click('scale-button');
+await sleep(300);
+const [, , wholeWidth] = await evaluate(placeOf);
+if ((wholeWidth * 1.25) % 640 !== 0) fail(`whole scaling gives ${wholeWidth} px`);
+await click('scale-button');
+console.log(`1536x730 at 125 %: fitted ${fitHeight.toFixed(0)} px high of ${windowHeight}; ` +
+            `whole ${wholeWidth} px wide`);
+
+// 10. A phone: the keypad shows, its keys large enough and clear of the
+// picture; taps answer a practice question as the keyboard does.
+await send('Emulation.setDeviceMetricsOverride', { width: 390, height: 844, deviceScaleFactor: 3,
+                                                   mobile: true });
+await send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
+await openPage('the page did not start on a phone');
+await expectTextCopy('the phone does not show the main menu', firstText);
+// The keypad's keys: where they are, and whether each is large enough, clear
+// of the picture and on the screen.
+const keypadGeometry = `(() => {
+  const screen = document.getElementById('screen').getBoundingClientRect();
+  return [...document.querySelectorAll('#keypad button')].map((b) => {
+    const r = b.getBoundingClientRect();
+    return { key: b.dataset.key, x: r.left + r.width / 2, y: r.top + r.height / 2, width: r.width,
+             height: r.height, overlaps: r.left < screen.right && r.right > screen.left &&
+             r.top < screen.bottom && r.bottom > screen.top,
+             outside: r.right > innerWidth + 0.5 || r.bottom > innerHeight + 0.5 };
+  }); })()`;
+function checkKeypad(keys, how) {
+  if (keys.length === 0) fail('no keypad on a phone ' + how);
+  for (const key of keys) {
+    if (key.width < 44 || key.height < 44 || key.overlaps || key.outside) {
+      fail(`keypad key ${how}: ` + JSON.stringify(key));
+    }
+  }
+}
+const keypadKeys = await evaluate(keypadGeometry);
+checkKeypad(keypadKeys, 'upright');
+async function tap(name) {
+  const key = keypadKeys.find((k) => k.key === name);
+  await send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: key.x, y: key.y }] });
+  await send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  if (name === 'Enter') await sleep(1500);  // as typeBytes
+}
+for (const name of ['1', 'Enter', '1', 'Enter', 'A', 'Enter']) await tap(name);
+await expectTextCopy('taps did not answer the practice question', practiceAnswer.text);
+// Held sideways: the keypad beside the picture, every key on the screen.
+await send('Emulation.setDeviceMetricsOverride', { width: 844, height: 390, deviceScaleFactor: 3,
+                                                   mobile: true });
+await sleep(300);
+const sideways = await evaluate(keypadGeometry);
+checkKeypad(sideways, 'sideways');
+console.log(`phone: ${keypadKeys.length} keys of 44x44 px or more, clear of the picture upright ` +
+            'and sideways; taps answered a practice question');
+
+// 11. An address whose #run= is not URL-encoding says so on the page.
 await send('Page.navigate', { url: 'about:blank' });
 await waitFor('the page did not close', 'typeof Module === "undefined"', 10);
 await send('Page.navigate', { url: page + '#run=%ZZ' });
@@ -302,7 +526,7 @@ await waitFor('no message for a malformed #run=',
               '.includes("#run= is not URL-encoded")', 10);
 console.log('#run=%ZZ: ' + await evaluate('document.getElementById("ended").textContent'));
 
-// 7. A thousand printed graphics screens: the print-outs stay small and
+// 12. A thousand printed graphics screens: the print-outs stay small and
 // bounded, and the page says when the bound is reached.
 await send('Page.navigate', { url: 'about:blank' });
 await waitFor('the page did not close', 'typeof Module === "undefined"', 10);
@@ -320,7 +544,18 @@ if (!printouts.note.includes('are all taken')) fail('no notice of the bound: ' +
 console.log(`1000 printed screens: ${printouts.count} pictures in ${printouts.bytes} bytes; ` +
             `"${printouts.note}"`);
 
-// 8. Results kept in the page's storage: the History panel shows the table
+// 13. The server set opened from disk cannot fetch its data: said on the page.
+await send('Page.navigate', { url: 'about:blank' });
+await waitFor('the page did not close', 'typeof Module === "undefined"', 10);
+await send('Page.navigate', { url: 'file://' + path.resolve(path.dirname(pagePath), 'server', 'verimont.html') });
+const failure = await waitFor('a failure to load is not said on the page', `(() => {
+  const ended = document.getElementById('ended');
+  return ended && !ended.hidden && document.getElementById('loading').hidden ?
+    document.getElementById('ended-text').textContent : ''; })()`, 20);
+if (!failure.startsWith('The program could not be loaded: ')) fail('the failure reads: ' + failure);
+console.log('the server set from disk: ' + failure);
+
+// 14. Results kept in the page's storage: the History panel shows the table
 // that --history prints of the same documents, a plot of the three scaled
 // scores and the CSV of --history --csv; the timing chosen in the page
 // reaches the program, and a tone shows as a frame around the picture.

@@ -71,5 +71,30 @@ TEST(KeyBytesForKeyName, GivesThePcKeyBytes)
     }
 }
 
+// What the program reads and what stays the browser's, so that focus can
+// leave the page and the browser's own shortcuts work.
+TEST(KeyBytesForProgram, LeavesTheBrowserItsKeys)
+{
+    const std::vector<KeyCase> cases = {
+        {"F4", {}, {0, 62}},       {"F10", {}, {0, 68}},
+        {"F1", kShift, {0, 84}},   {"Enter", {}, {13}},
+        {"Backspace", {}, {8}},    {"Escape", {}, {27}},
+        {" ", {}, {32}},           {"ArrowLeft", {}, {0, 75}},
+        {"PageDown", {}, {0, 81}}, {"c", {}, {99}},
+        {"T", kShift, {84}},       {"7", {}, {55}},
+        {"q", kAltGr, {113}},      {"Tab", {}, {}},
+        {"Tab", kShift, {}},       {"F11", {}, {}},
+        {"F12", {}, {}},           {"l", kCtrl, {}},
+        {"f", kCtrl, {}},          {"P", kCtrlShift, {}},
+        {"v", kCtrl, {}},          {"F4", kAlt, {}},
+        {"F5", kCtrl, {}},         {"d", kAlt, {}},
+        {"ArrowLeft", kAlt, {}},   {"F1", kAltGr, {}},
+    };
+    for (const KeyCase& key : cases) {
+        EXPECT_EQ(bytes_of(key_bytes_for_program(key.name, key.modifiers)), key.bytes)
+            << '"' << key.name << '"';
+    }
+}
+
 }  // namespace
 }  // namespace verimont::platform

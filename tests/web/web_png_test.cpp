@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/host/png_file.h"
+#include "platform/files/png_file.h"
 #include "platform/pc/display.h"
 #include "platform/pc/render.h"
 #include "platform/pc/video_bios.h"

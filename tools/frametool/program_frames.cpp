@@ -16,7 +16,7 @@
 #include "frametool/frame_files.h"
 #include "frametool/frame_sightings.h"
 #include "frametool/work_folder.h"
-#include "platform/host/host.h"
+#include "platform/edge/host.h"
 
 namespace verimont::frametool {
 

@@ -237,6 +237,14 @@ Date EmulatedPc::date()
     return clock_.now().date;
 }
 
+void EmulatedPc::await_time(int hundredths)
+{
+    present_if_changed();
+    if (hundredths > 0) {
+        host_.idle(clock_.idle_within(std::chrono::milliseconds{hundredths * 10}));
+    }
+}
+
 // --- Files ---
 
 FileHandle EmulatedPc::open_file(const char* dos_name)

@@ -17,7 +17,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/host/host.h"
+#include "platform/edge/host.h"
 #include "platform/pc.h"
 #include "platform/pc/display.h"
 
@@ -82,6 +82,7 @@ class EmulatedPc final : public Pc
 
     TimeOfDay time_of_day() override;
     Date date() override;
+    void await_time(int hundredths) override;
 
     FileHandle open_file(const char* dos_name) override;
     int read_file(FileHandle handle, std::uint8_t* buffer, int count) override;

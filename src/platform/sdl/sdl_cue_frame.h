@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "platform/sdl/sdl_geometry.h"
+#include "platform/pc/letterbox.h"
 
 struct SDL_Surface;
 

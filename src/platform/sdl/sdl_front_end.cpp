@@ -1,7 +1,7 @@
 // The SDL window as a front-end module (front_end_module.h).
 #include <cstdlib>
 
-#include "platform/host/front_end_module.h"
+#include "platform/edge/front_end_module.h"
 #include "platform/sdl/sdl_host.h"
 
 extern "C" verimont::platform::Host* verimont_open_front_end(

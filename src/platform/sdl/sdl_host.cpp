@@ -6,19 +6,16 @@
 #include <cstdio>
 #include <system_error>
 
-#include "platform/host/notes.h"
-#include "platform/host/output_file.h"
-#include "platform/host/png_file.h"
-#include "platform/host/standard_streams.h"
-#include "platform/pc/video_bios.h"
+#include "platform/edge/notes.h"
+#include "platform/edge/standard_streams.h"
+#include "platform/files/output_file.h"
+#include "platform/files/png_file.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/sdl_speaker.h"
 
 namespace verimont::platform {
 namespace {
 
-// The shortest time between two frames: the display's refresh.
-constexpr std::uint64_t kFrameMilliseconds = 1000 / kDisplayFramesPerSecond;
 // How long the title shows where a screenshot went.
 constexpr std::uint64_t kTitleNoteMilliseconds = 4000;
 // The BIOS's beep for a key typed into a full keyboard buffer.
@@ -55,7 +52,9 @@ std::unique_ptr<SdlHost> SdlHost::open(const WindowOptions& options, std::string
 }
 
 SdlHost::SdlHost(const WindowOptions& options, std::unique_ptr<SdlWindow> window)
-    : options_(options), window_(std::move(window)), opened_at_(SDL_GetTicks64())
+    : options_(options),
+      window_(std::move(window)),
+      presenter_(PresenterOptions{}, static_cast<std::int64_t>(SDL_GetTicks64()))
 {
     SDL_StartTextInput();
 }
@@ -74,9 +73,7 @@ std::uint64_t SdlHost::now_milliseconds() const
 
 void SdlHost::present(const Display& display)
 {
-    display_ = &display;
-    display_changed_ = true;
-    has_blinking_text_ = has_blinking_text(display);
+    presenter_.display_changed(display);
     show_if_due();
 }
 
@@ -248,42 +245,18 @@ void SdlHost::type(const KeyBytes& key, std::uint64_t typed_at)
     key_event_at_ = typed_at;
 }
 
-bool SdlHost::cursor_can_show() const
-{
-    return mode_kind(display_->mode) == ModeKind::text && !cursor_hidden(*display_);
-}
-
-BlinkPhase SdlHost::visible_phase(std::uint64_t now) const
-{
-    BlinkPhase phase = blink_phase_at(static_cast<std::int64_t>(now - opened_at_));
-    phase.cursor_shown = phase.cursor_shown && cursor_can_show();
-    phase.blinking_text_shown = phase.blinking_text_shown || !has_blinking_text_;
-    return phase;
-}
-
 std::int64_t SdlHost::milliseconds_until_due(std::uint64_t now) const
 {
     std::int64_t due = -1;
-    const auto consider = [&due, now](std::uint64_t moment) {
-        const std::int64_t wait = moment > now ? static_cast<std::int64_t>(moment - now) : 0;
-        due = due < 0 ? wait : std::min(due, wait);
-    };
     if (title_note_until_ != 0) {
-        consider(title_note_until_);
+        due = title_note_until_ > now ? static_cast<std::int64_t>(title_note_until_ - now) : 0;
     }
     if (cue_until_ != 0) {
-        consider(cue_until_);
+        const std::int64_t cue = cue_until_ > now ? static_cast<std::int64_t>(cue_until_ - now) : 0;
+        due = due < 0 ? cue : std::min(due, cue);
     }
-    if (display_ == nullptr) {
-        return due;
-    }
-    if (display_changed_) {
-        consider(last_change_shown_at_ + kFrameMilliseconds);
-    }
-    if (cursor_can_show() || has_blinking_text_) {
-        const auto since_open = static_cast<std::int64_t>(now - opened_at_);
-        consider(std::max(opened_at_ + static_cast<std::uint64_t>(next_blink_change(since_open)),
-                          last_shown_at_ + kFrameMilliseconds));
+    if (const auto frame = presenter_.until_due(static_cast<std::int64_t>(now))) {
+        due = due < 0 ? *frame : std::min(due, *frame);
     }
     return due;
 }
@@ -299,43 +272,25 @@ void SdlHost::show_if_due()
         cue_until_ = 0;
         window_->show_cue(false);
     }
-    if (display_ == nullptr) {
+    const bool change_pending = presenter_.change_pending();
+    const std::optional<PictureArea> changed = presenter_.frame(static_cast<std::int64_t>(now));
+    if (!changed) {
         return;
     }
-    const BlinkPhase phase = visible_phase(now);
-    if (!display_changed_ && phase == shown_phase_) {
-        return;
-    }
-    // A change of the display waits only for the frame of an earlier
-    // change, so that a key's echo is not held back by the blink; the blink
-    // waits for any frame.
-    const std::uint64_t paced_from = display_changed_ ? last_change_shown_at_ : last_shown_at_;
-    if (frame_shown_ && now < paced_from + kFrameMilliseconds) {
-        return;
-    }
-    const PictureArea changed =
-        renderer_.render(*display_, RenderOptions{.blink_visible = phase.blinking_text_shown,
-                                                  .show_cursor = phase.cursor_shown});
-    window_->show(renderer_.picture(), changed);
+    window_->show(presenter_.picture(), *changed);
     if (options_.report_timing) {
-        report_timing();
+        report_timing(change_pending);
     }
     frame_shown_ = true;
-    last_shown_at_ = now;
-    if (display_changed_) {
-        last_change_shown_at_ = now;
-    }
-    display_changed_ = false;
-    shown_phase_ = phase;
 }
 
-void SdlHost::report_timing()
+void SdlHost::report_timing(bool change_shown)
 {
     if (!frame_shown_) {
         std::fprintf(stderr, "window: first frame at %lld us since the epoch\n",
                      static_cast<long long>(microseconds_since_epoch()));
     }
-    if (display_changed_ && key_event_at_ != 0) {
+    if (change_shown && key_event_at_ != 0) {
         std::fprintf(stderr, "window: key to frame %llu ms\n",
                      static_cast<unsigned long long>(now_milliseconds() - key_event_at_));
         key_event_at_ = 0;
@@ -344,7 +299,8 @@ void SdlHost::report_timing()
 
 void SdlHost::save_screenshot()
 {
-    if (display_ == nullptr) {
+    const Display* display = presenter_.display();
+    if (display == nullptr) {
         return;
     }
     const std::string stem =
@@ -360,7 +316,7 @@ void SdlHost::save_screenshot()
     }
     // The screenshot shows the screen as the screen dumps do.
     const auto picture = std::make_unique<Picture>();  // 384 KB: kept off the stack
-    render(*display_, *picture);
+    render(*display, *picture);
     std::string reason;
     const std::string note =
         write_png(*picture, path, reason)

@@ -2,12 +2,12 @@
 // of the window, and the speaker through SDL audio.
 //
 // The emulated PC hands over its display at the points where the program
-// waits; the window renders it there (changes at most once a display
-// frame, 1/60 s) and again whenever the blink of the cursor or of blinking
-// text changes what is shown. While the program waits for a key the host
-// sleeps in SDL's event wait, waking only for events, for a frame held back
-// by the pace, or for the next blink change: an idle window costs no CPU
-// beyond the blink.
+// waits; the presenter (pc/presenter.h) says when a frame is due (changes
+// at most once a display frame, 1/60 s, and whenever the blink of the
+// cursor or of blinking text changes what is shown) and which area of it
+// changed. While the program waits for a key the host sleeps in SDL's event
+// wait, waking only for events or for the presenter's next frame: an idle
+// window costs no CPU beyond the blink.
 //
 // Closing the window ends the program with exit status 0, as F10 does.
 #pragma once
@@ -17,10 +17,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/host/host.h"
-#include "platform/pc/blink.h"
+#include "platform/edge/host.h"
 #include "platform/pc/keyboard_buffer.h"
-#include "platform/pc/render.h"
+#include "platform/pc/presenter.h"
 #include "platform/program_events.h"
 #include "platform/sdl/sdl_window.h"
 
@@ -64,6 +63,7 @@ class SdlHost final : public Host, public ProgramEvents
     void tone(int frequency_hz, std::chrono::microseconds duration) override;
     void idle(std::chrono::microseconds budget) override;
     void write_standard_output(std::string_view bytes) override;
+    ProgramEvents* program_events() override { return this; }
 
     void five_minutes_left() override;
     void time_up() override;
@@ -83,18 +83,14 @@ class SdlHost final : public Host, public ProgramEvents
     // Puts a keystroke into the keyboard buffer (a full buffer beeps and
     // loses it); `typed_at` in SDL milliseconds.
     void type(const KeyBytes& key, std::uint64_t typed_at);
-    // The text cursor can show: a text mode, the cursor not hidden.
-    bool cursor_can_show() const;
-    // The blink phase as far as it shows on the current display.
-    BlinkPhase visible_phase(std::uint64_t now) const;
     // Milliseconds until the next frame or title change is due; -1: none.
     std::int64_t milliseconds_until_due(std::uint64_t now) const;
     void show_if_due();
     // The speaker, opened on first use.
     void open_speaker();
     // Called with report_timing, as a frame has just been shown: the first
-    // frame's moment, and the time since the key that the frame follows.
-    void report_timing();
+    // frame's moment, and the time since the key whose change it shows.
+    void report_timing(bool change_shown);
     void save_screenshot();
     void show_title(const char* note);
     // The title's lasting text of the program's moment ("" for none).
@@ -107,18 +103,10 @@ class SdlHost final : public Host, public ProgramEvents
     std::unique_ptr<SdlSpeaker> speaker_;
     KeyboardBuffer keyboard_;
 
-    const Display* display_ = nullptr;
-    bool display_changed_ = false;
-    bool has_blinking_text_ = false;
-    BlinkPhase shown_phase_;
-    Renderer renderer_;
-
-    std::uint64_t opened_at_ = 0;  // SDL milliseconds
-    std::uint64_t last_shown_at_ = 0;
-    std::uint64_t last_change_shown_at_ = 0;  // the last frame of a changed display
-    std::uint64_t title_note_until_ = 0;      // 0: the title carries no note
-    std::string moment_;                      // the title's text of the program's moment
-    std::uint64_t cue_until_ = 0;             // 0: no cue frame shows
+    Presenter presenter_;                 // in SDL milliseconds
+    std::uint64_t title_note_until_ = 0;  // 0: the title carries no note
+    std::string moment_;                  // the title's text of the program's moment
+    std::uint64_t cue_until_ = 0;         // 0: no cue frame shows
     bool frame_shown_ = false;
     std::uint64_t key_event_at_ = 0;  // 0: no key waits for its frame
 };

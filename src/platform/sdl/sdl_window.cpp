@@ -171,9 +171,9 @@ void SdlWindow::show(const Picture& picture, PictureArea changed)
     // Each dot row fills two or three rows of the 640x480 picture; a mode
     // with 320 dots across doubles every dot.
     send(Area{changed.left * kWindowPictureWidth / picture.width,
-              output_start(changed.top, kWindowPictureHeight, picture.height),
+              first_picture_row_for_display_row(changed.top, picture.height),
               changed.right * kWindowPictureWidth / picture.width,
-              output_start(changed.bottom, kWindowPictureHeight, picture.height)});
+              first_picture_row_for_display_row(changed.bottom, picture.height)});
 }
 
 void SdlWindow::show_again()

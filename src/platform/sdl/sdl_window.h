@@ -20,8 +20,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/pc/letterbox.h"
 #include "platform/pc/render.h"
-#include "platform/sdl/sdl_geometry.h"
 
 namespace verimont::platform {
 

@@ -1,5 +1,5 @@
 // The terminal as a front-end module (front_end_module.h).
-#include "platform/host/front_end_module.h"
+#include "platform/edge/front_end_module.h"
 #include "platform/term/term_host.h"
 
 extern "C" verimont::platform::Host* verimont_open_front_end(

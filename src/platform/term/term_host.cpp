@@ -11,7 +11,7 @@
 #include <clocale>
 #include <cstring>
 
-#include "platform/host/standard_streams.h"
+#include "platform/edge/standard_streams.h"
 #include "platform/pc.h"
 #include "platform/pc/video_bios.h"
 #include "platform/term/term_keys.h"
@@ -21,8 +21,6 @@ namespace {
 
 using std::chrono::milliseconds;
 
-// The shortest time between two frames.
-constexpr milliseconds kFrameTime{16};
 // How long an Esc waits for the rest of a sequence before it counts as the
 // Esc key.
 constexpr milliseconds kEscapeDelay{25};
@@ -99,7 +97,10 @@ std::unique_ptr<TermHost> TermHost::open(std::string& error, bool visual_bell)
 }
 
 TermHost::TermHost(std::FILE* tty, std::unique_ptr<TermGuard> guard, screen* curses)
-    : tty_(tty), guard_(std::move(guard)), curses_(curses)
+    : tty_(tty),
+      guard_(std::move(guard)),
+      curses_(curses),
+      presenter_(PresenterOptions{.draws_blink = false}, now_milliseconds())
 {
     raw();
     noecho();
@@ -130,10 +131,16 @@ TermHost::~TermHost()
     std::fclose(tty_);
 }
 
+std::int64_t TermHost::now_milliseconds()
+{
+    return std::chrono::duration_cast<milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
 void TermHost::present(const Display& display)
 {
-    display_ = &display;
-    display_changed_ = true;
+    presenter_.display_changed(display);
     draw_if_due();
 }
 
@@ -181,8 +188,8 @@ void TermHost::wait(milliseconds budget)
         limit = std::max(limit, milliseconds{0});
         timeout = timeout.count() < 0 ? limit : std::min(timeout, limit);
     };
-    if (display_changed_) {
-        at_most(std::chrono::duration_cast<milliseconds>(drawn_at_ + kFrameTime - now));
+    if (const auto due = presenter_.until_due(now_milliseconds())) {
+        at_most(milliseconds{*due});
     }
     if (!input_.empty()) {
         at_most(std::chrono::duration_cast<milliseconds>(input_since_ + kEscapeDelay - now));
@@ -203,7 +210,7 @@ void TermHost::wait(milliseconds budget)
             resize_term(rows, columns);
         }
         clearok(curscr, TRUE);
-        display_changed_ = true;
+        presenter_.redraw_all();
     }
     if (ready > 0 && (watched[0].revents & (POLLIN | POLLHUP | POLLERR)) != 0) {
         read_input();
@@ -246,19 +253,13 @@ void TermHost::decode_input(bool complete)
 
 void TermHost::draw_if_due()
 {
-    if (display_ == nullptr || !display_changed_ || guard_->hung_up()) {
+    if (guard_->hung_up() || !presenter_.frame(now_milliseconds())) {
         return;
     }
-    const Moment now = std::chrono::steady_clock::now();
-    if (now - drawn_at_ < kFrameTime) {
-        return;
-    }
-    drawn_at_ = now;
-    display_changed_ = false;
-    draw();
+    draw(*presenter_.display());
 }
 
-void TermHost::draw()
+void TermHost::draw(const Display& display)
 {
     erase();
     if (COLS < kTermColumns || LINES < kTermRows) {
@@ -267,10 +268,7 @@ void TermHost::draw()
         return;
     }
     const bool large = COLS >= kLargeTermColumns && LINES >= kLargeTermRows;
-    if (mode_kind(display_->mode) != ModeKind::text) {
-        render(*display_, picture_);
-    }
-    compose_term_screen(*display_, picture_, large, screen_);
+    compose_term_screen(display, presenter_.picture(), large, screen_);
     for (int row = 0; row < screen_.rows; ++row) {
         for (int column = 0; column < screen_.columns; ++column) {
             const TermCell& cell = screen_.at(column, row);
@@ -286,9 +284,9 @@ void TermHost::draw()
             mvadd_wch(row, column, &shown);
         }
     }
-    show_cursor();
+    show_cursor(display);
     refresh();
-    const int shape = cursor_shape(*display_);
+    const int shape = cursor_shape(display);
     if (!cursor_shape_.empty() && shape != shown_cursor_shape_) {
         const char* sequence = tiparm(cursor_shape_.c_str(), shape);
         if (sequence != nullptr) {
@@ -299,18 +297,18 @@ void TermHost::draw()
     }
 }
 
-void TermHost::show_cursor()
+void TermHost::show_cursor(const Display& display)
 {
-    if (mode_kind(display_->mode) != ModeKind::text || cursor_hidden(*display_)) {
+    if (mode_kind(display.mode) != ModeKind::text || cursor_hidden(display)) {
         curs_set(0);
         return;
     }
-    const int cells_per_character = kTermColumns / text_columns(display_->mode);
-    move(std::clamp(display_->cursor_row, 0, kTermRows - 1),
-         std::clamp(display_->cursor_column * cells_per_character, 0, kTermColumns - 1));
+    const int cells_per_character = kTermColumns / text_columns(display.mode);
+    move(std::clamp(display.cursor_row, 0, kTermRows - 1),
+         std::clamp(display.cursor_column * cells_per_character, 0, kTermColumns - 1));
     // Without a shape capability the terminal's "very visible" cursor
     // stands for the block.
-    curs_set(cursor_shape_.empty() && cursor_shape(*display_) == 1 ? 2 : 1);
+    curs_set(cursor_shape_.empty() && cursor_shape(display) == 1 ? 2 : 1);
 }
 
 void TermHost::draw_too_small_notice(int columns, int rows)

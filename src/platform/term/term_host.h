@@ -4,10 +4,12 @@
 //
 // Text modes show every cell as its character in its colours; graphics
 // modes show the characters that cells' dots are and braille for the rest
-// (term_screen.h). Curses sends only the cells that changed. Input
-// is read from the terminal directly and decoded (term_keys.h); while the
+// (term_screen.h). Curses sends only the cells that changed. Input is read
+// from the terminal directly and decoded (term_keys.h). The presenter
+// (pc/presenter.h) says when a frame is due, at most once a display frame;
+// the cursor and blinking text blink in the terminal itself. While the
 // program waits for a key the host sleeps in poll(), so an idle terminal
-// costs no CPU (the cursor and blinking text blink in the terminal itself).
+// costs no CPU.
 // A terminal smaller than 80x25 shows a notice instead of the screen until
 // it is made larger.
 //
@@ -22,9 +24,9 @@
 #include <string>
 #include <unordered_map>
 
-#include "platform/host/host.h"
+#include "platform/edge/host.h"
 #include "platform/pc/keyboard_buffer.h"
-#include "platform/pc/render.h"
+#include "platform/pc/presenter.h"
 #include "platform/term/term_cells.h"
 #include "platform/term/term_guard.h"
 #include "platform/term/term_screen.h"
@@ -62,10 +64,12 @@ class TermHost final : public Host
     void wait(std::chrono::milliseconds budget);
     void read_input();
     void decode_input(bool complete);
+    // Milliseconds of the steady clock, for the presenter.
+    static std::int64_t now_milliseconds();
     void draw_if_due();
-    void draw();
+    void draw(const Display& display);
     void draw_too_small_notice(int columns, int rows);
-    void show_cursor();
+    void show_cursor(const Display& display);
     short colour_pair(const TerminalColours& colours);
 
     std::FILE* tty_;
@@ -81,12 +85,9 @@ class TermHost final : public Host
     std::string input_;     // bytes read but not yet decoded
     Moment input_since_{};  // when the oldest undecoded byte came
 
-    const Display* display_ = nullptr;
-    bool display_changed_ = false;
-    Moment drawn_at_{};
+    Presenter presenter_;
     Moment belled_at_{};
     bool visual_bell_ = false;
-    Picture picture_;
     TermScreen screen_;
 };
 

@@ -1,8 +1,10 @@
 // The page's side of the browser build, run before the program starts.
 //
-// In a browser: the canvas (the program's 640x480 picture, whole-factor
-// scaled and letterboxed), keys from keydown, the speaker through Web Audio,
-// a sleep that a key ends early, and the printed files for download.
+// In a browser: the canvas (the program's 640x480 picture, fitted to the
+// window or in whole multiples), keys from keydown and the keypad, the
+// speaker through Web Audio, a sleep that a key ends early, the question
+// booklet, the print-outs, a text copy of the screen, the warning before
+// leaving work under way, and what went wrong said on the page.
 // Under Node (the smoke runs): the host's files under /host with the current
 // folder current, and standard input and output as pipes, so that the
 // program runs headless as the native one does.
@@ -59,6 +61,7 @@
   Module.arguments = [dataFolder + '/KW52'];
   let statements = null;
   let badAddress = null;
+  let addressProblem = '';
   if (location.hash.startsWith('#run=')) {
     try {
       statements = decodeURIComponent(location.hash.slice('#run='.length));
@@ -69,8 +72,7 @@
   if (badAddress !== null) {
     // Nothing runs: the statements cannot be read from the address.
     Module.noInitialRun = true;
-    document.getElementById('ended').textContent =
-      'The address\'s #run= is not URL-encoded text (' + badAddress.message +
+    addressProblem = 'The address\'s #run= is not URL-encoded text (' + badAddress.message +
       '): nothing runs. Encode the statements with encodeURIComponent.';
   } else if (statements !== null) {
     Module.arguments.unshift('--run=/statements.run');
@@ -85,32 +87,90 @@
       }
     };
   }
-  const canvas = document.getElementById('screen');
+  const byId = (id) => document.getElementById(id);
+  const canvas = byId('screen');
   const context = canvas.getContext('2d', { alpha: false });
-  const note = document.getElementById('note');
-  // The program's notes (printed output lost, print-outs at their bound)
-  // are shown beside the button as well as in the console.
-  Module.printErr = (text) => {
-    console.warn(text);
-    if (text.startsWith('verimont: ')) note.textContent = text.slice('verimont: '.length);
-  };
+  // The program's 640x480 picture; the canvas shows it scaled.
+  const source = document.createElement('canvas');
+  source.width = 640;
+  source.height = 480;
+  const sourceContext = source.getContext('2d', { alpha: false });
+  const area = byId('picture');
+  const status = byId('status');
+  const printoutsButton = byId('printouts');
+  const booklet = byId('booklet');
+  const keypad = byId('keypad');
   let running = false;  // from the start of the program to its end
+  let underWay = false;  // a section set up and not yet back at the main menu
+  let section = 0;  // the section last set up, 1 ... 6
   let wake = null;
   let audio = null;
   let nextToneAt = 0;
   let filesAtStart = new Map();
+  let scale = 1;  // canvas pixels per picture pixel
+  let lastKeyAt = -Infinity;  // performance.now() of the last key the program took
+
+  const stored = (name, fallback) => {
+    try { return localStorage.getItem('verimont.' + name) ?? fallback; } catch { return fallback; }
+  };
+  const store = (name, value) => {
+    try { localStorage.setItem('verimont.' + name, value); } catch { /* not kept */ }
+  };
+  let muted = stored('sound', 'on') === 'off';
+  let scaleChoice = stored('scale', '');  // 'fit', 'whole', or '' (the page decides)
+
+  function say(text) {
+    status.textContent = text;
+  }
+
+  function fail(text) {
+    running = false;
+    underWay = false;
+    byId('loading').hidden = true;
+    byId('ended-text').textContent = text;
+    byId('ended').hidden = false;
+  }
+
+  if (addressProblem) fail(addressProblem);
+
+  // The program's notes (printed output lost, print-outs at their bound)
+  // are shown in the bar as well as in the console.
+  Module.printErr = (text) => {
+    console.warn(text);
+    if (text.startsWith('verimont: ')) byId('note').textContent = text.slice('verimont: '.length);
+  };
+
+  Module.setStatus = (text) => {
+    if (text) byId('loading').textContent = text;
+  };
 
   Module.verimontPaints = 0;
   Module.verimontPaintRows = (address, top, bottom) => {
-    const pixels = new Uint8ClampedArray(HEAPU8.buffer, address, canvas.width * canvas.height * 4);
-    context.putImageData(new ImageData(pixels, canvas.width, canvas.height), 0, 0, 0, top,
-                         canvas.width, bottom - top);
+    const pixels = new Uint8ClampedArray(HEAPU8.buffer, address, 640 * 480 * 4);
+    sourceContext.putImageData(new ImageData(pixels, 640, 480), 0, 0, 0, top, 640, bottom - top);
+    if (scale === 1) {
+      context.putImageData(new ImageData(pixels, 640, 480), 0, 0, 0, top, 640, bottom - top);
+    } else {
+      context.imageSmoothingEnabled = false;
+      context.drawImage(source, 0, top, 640, bottom - top, 0, top * scale, 640 * scale,
+                        (bottom - top) * scale);
+    }
     Module.verimontLastPaintAt = performance.now();
-    if (Module.verimontPaints++ === 0) Module.verimontFirstPaintAt = Module.verimontLastPaintAt;
+    if (Module.verimontPaints++ === 0) {
+      Module.verimontFirstPaintAt = Module.verimontLastPaintAt;
+      byId('loading').hidden = true;
+    }
+  };
+
+  Module.verimontScreenText = (text) => {
+    byId('screen-text').textContent = text;
   };
 
   Module.verimontSleepUntilKey = (milliseconds) =>
     new Promise((resolve) => {
+      // The program prints when a key asks it to: the print files are looked
+      // at while it acts on a key, not at every blink.
+      if (performance.now() - lastKeyAt < 2000) notePrinted();
       let timer = 0;
       wake = () => {
         clearTimeout(timer);
@@ -121,14 +181,14 @@
     });
 
   // The speaker: square waves one after another; none while more than two
-  // seconds of them wait, and none before the page had a key (browsers
-  // start sound only after the user acted).
+  // seconds of them wait, none while muted, and none before the page had a
+  // key or a tap (browsers start sound only after the user acted).
   Module.verimontTone = (frequency, seconds) => {
     if (audio === null) return;
     const start = Math.max(audio.currentTime, nextToneAt);
     if (start - audio.currentTime > 2) return;
     nextToneAt = start + seconds;
-    if (frequency <= 0) return;
+    if (frequency <= 0 || muted) return;
     const oscillator = audio.createOscillator();
     const gain = audio.createGain();
     oscillator.type = 'square';
@@ -147,22 +207,67 @@
     if (audio !== null && audio.state === 'suspended') audio.resume();
   }
 
-  // The picture where the window front-end would put it: the largest whole
-  // multiple of 640x480 in device pixels, centred on black.
+  // --- The picture's size ----------------------------------------------------
+
+  // Fitted: the largest 4:3 size in the picture's area, drawn at the largest
+  // whole multiple below it (every dot square and sharp) and scaled the rest
+  // of the way smoothly. Whole: the largest whole multiple of 640x480 device
+  // pixels, as the window front-end shows it. Fitted is the default where
+  // the whole multiple would leave more than a third of the fitted size
+  // unused, and where the area is smaller than the picture.
   function layout() {
     const ratio = window.devicePixelRatio || 1;
-    const place = Module._verimont_letterbox(Math.floor(window.innerWidth * ratio),
-                                             Math.floor(window.innerHeight * ratio)) >> 2;
-    const [x, y, width, height] = HEAP32.subarray(place, place + 4);
-    canvas.style.left = x / ratio + 'px';
-    canvas.style.top = y / ratio + 'px';
-    canvas.style.width = width / ratio + 'px';
-    canvas.style.height = height / ratio + 'px';
+    const width = Math.floor(area.clientWidth * ratio);
+    const height = Math.floor(area.clientHeight * ratio);
+    if (width <= 0 || height <= 0) return;
+    const fit = Math.min(width / 640, height / 480);
+    const whole = Math.floor(fit);
+    const fitted = whole < 1 || (scaleChoice === 'fit' ||
+                                 (scaleChoice !== 'whole' && whole * whole < fit * fit * 2 / 3));
+    const shown = fitted ? fit : whole;
+    const drawn = Math.max(1, Math.floor(shown));
+    if (drawn !== scale || canvas.width !== 640 * drawn) {
+      scale = drawn;
+      canvas.width = 640 * scale;
+      canvas.height = 480 * scale;
+      context.imageSmoothingEnabled = false;
+      context.drawImage(source, 0, 0, 640 * scale, 480 * scale);
+    }
+    canvas.classList.toggle('smooth', shown !== drawn);
+    const shownWidth = Math.round(640 * shown);
+    const shownHeight = Math.round(480 * shown);
+    canvas.style.left = Math.floor((width - shownWidth) / 2) / ratio + 'px';
+    canvas.style.top = Math.floor((height - shownHeight) / 2) / ratio + 'px';
+    canvas.style.width = shownWidth / ratio + 'px';
+    canvas.style.height = shownHeight / ratio + 'px';
+    byId('scale-button').textContent = 'Scale: ' + (fitted ? 'fit' : 'whole');
   }
+  new ResizeObserver(layout).observe(area);
+  window.addEventListener('resize', layout);
+  byId('scale-button').addEventListener('click', () => {
+    scaleChoice = byId('scale-button').textContent === 'Scale: fit' ? 'whole' : 'fit';
+    store('scale', scaleChoice);
+    layout();
+  });
 
   function toggleFullscreen() {
     if (document.fullscreenElement) document.exitFullscreen();
     else document.documentElement.requestFullscreen().catch(() => {});
+  }
+  byId('fullscreen-button').addEventListener('click', toggleFullscreen);
+
+  // --- Keys -------------------------------------------------------------------
+
+  // A key to the program, through the host's keyboard: true when the
+  // program reads it.
+  function sendKey(name, shift, ctrl, alt) {
+    if (!running) return false;
+    startAudio();
+    stringToUTF8(name, Module._verimont_key_name_buffer(), 32);
+    if (!Module._verimont_key_down(shift, ctrl, alt)) return false;
+    lastKeyAt = performance.now();
+    if (wake !== null) wake();
+    return true;
   }
 
   window.addEventListener('keydown', (event) => {
@@ -172,13 +277,96 @@
       toggleFullscreen();
       return;
     }
-    if (!running) return;
-    stringToUTF8(event.key, Module._verimont_key_name_buffer(), 32);
-    if (Module._verimont_key_down(event.shiftKey, event.ctrlKey, event.altKey)) {
+    // ENTER and Space on a control of the page are the control's.
+    const control = event.target.closest && event.target.closest('button, a, input, select, textarea');
+    if (control && (event.key === 'Enter' || event.key === ' ')) return;
+    if (sendKey(event.key, event.shiftKey, event.ctrlKey, event.altKey)) event.preventDefault();
+  });
+
+  // The keypad: the keys the program uses, for touch screens and keyboards
+  // without a function row.
+  const keypadKeys = [
+    ['1'], ['2'], ['3'], ['4'], ['5'], ['6'], ['7'], ['8'], ['9'], ['0'],
+    ['A'], ['B'], ['C'], ['D'], ['E'], ['T'],
+    [' ', 'Space', 'wide'], ['Backspace', 'Backspace', 'wide'], ['Enter', 'ENTER', 'wide'],
+    ['F4'], ['F10'],
+  ];
+  for (const [name, label, kind] of keypadKeys) {
+    const button = document.createElement('button');
+    button.textContent = label || name;
+    button.dataset.key = name;
+    if (kind) button.className = kind;
+    button.addEventListener('click', () => sendKey(name, 0, 0, 0));
+    keypad.append(button);
+  }
+
+  function showKeypad(shown) {
+    keypad.hidden = !shown;
+    document.body.classList.toggle('keypad-open', shown);
+    byId('keypad-button').setAttribute('aria-pressed', String(shown));
+  }
+  showKeypad(window.matchMedia('(pointer: coarse)').matches || navigator.maxTouchPoints > 0);
+  byId('keypad-button').addEventListener('click', () => showKeypad(keypad.hidden));
+
+  // --- Sound ------------------------------------------------------------------
+
+  function showSound() {
+    byId('sound-button').textContent = muted ? 'Sound: off' : 'Sound: on';
+    byId('sound-button').setAttribute('aria-pressed', String(!muted));
+  }
+  showSound();
+  byId('sound-button').addEventListener('click', () => {
+    muted = !muted;
+    store('sound', muted ? 'off' : 'on');
+    showSound();
+  });
+
+  // --- The booklet ------------------------------------------------------------
+
+  const sectionNames = ['I', 'II', 'III', 'IV', 'V', 'VI'];
+  const bookletFrame = document.createElement('iframe');
+  bookletFrame.title = 'Question booklet';
+  let bookletLoaded = false;
+  bookletFrame.addEventListener('load', () => {
+    bookletLoaded = true;
+    showSection();
+  });
+
+  // The booklet at the first page of the section last set up.
+  function showSection() {
+    if (!bookletLoaded || booklet.hidden || section < 1) return;
+    const page = bookletFrame.contentDocument;
+    const heading = [...page.querySelectorAll('h2')]
+      .find((h) => h.textContent.trim() === 'SECTION ' + sectionNames[section - 1]);
+    if (heading) (heading.closest('.page') || heading).scrollIntoView({ block: 'start' });
+  }
+
+  function showBooklet(shown) {
+    booklet.hidden = !shown;
+    byId('booklet-button').setAttribute('aria-pressed', String(shown));
+    showSection();
+  }
+  byId('booklet-button').addEventListener('click', () => showBooklet(booklet.hidden));
+
+  Module.verimontSectionSetUp = (number) => {
+    section = number;
+    underWay = true;
+    showSection();
+  };
+  Module.verimontMainMenuShown = () => {
+    underWay = false;
+  };
+
+  // Leaving while a section or practice is under way loses it: the browser
+  // asks first.
+  window.addEventListener('beforeunload', (event) => {
+    if (running && underWay) {
       event.preventDefault();
-      if (wake !== null) wake();
+      event.returnValue = '';
     }
   });
+
+  // --- Print-outs -------------------------------------------------------------
 
   function fileState(name) {
     const stat = FS.stat(dataFolder + '/' + name);
@@ -200,9 +388,40 @@
     });
   }
 
-  document.getElementById('printouts').addEventListener('click', () => {
+  // The printed pages: each ends with a form feed in the print file; a
+  // printed picture is a page naming its PNG file.
+  let printedPages = [];
+  let printedSizes = '';
+  function readPrintedPages() {
+    const files = printedFiles();
+    const sizes = files.map((name) => name + ':' + fileState(name).size).join(' ');
+    if (sizes === printedSizes) return printedPages;
+    printedSizes = sizes;
+    printedPages = [];
+    for (const name of files.filter((file) => !/\.png$/i.test(file))) {
+      const text = UTF8ArrayToString(FS.readFile(dataFolder + '/' + name), 0);
+      const pages = text.split('\f');
+      pages.pop();  // what follows the last form feed: no page yet
+      for (const page of pages) {
+        const picture = page.match(/^Screen picture: (\S+\.png)\r?\n?$/);
+        printedPages.push(picture && files.includes(picture[1]) ? { picture: picture[1] } : { text: page });
+      }
+    }
+    return printedPages;
+  }
+
+  function notePrinted() {
+    if (!running) return;
+    const before = printedPages.length;
+    const count = readPrintedPages().length;
+    if (count === before) return;
+    printoutsButton.textContent = 'Print-outs (' + count + ')';
+    say('Page ' + count + ' printed \u2014 Print-outs (' + count + ')');
+  }
+
+  printoutsButton.addEventListener('click', () => {
     const names = printedFiles();
-    note.textContent = names.length === 0 ? 'nothing printed yet' : names.join(', ');
+    say(names.length === 0 ? 'Nothing printed yet' : 'Downloading ' + names.join(', '));
     for (const name of names) {
       const link = document.createElement('a');
       link.href = URL.createObjectURL(new Blob([FS.readFile(dataFolder + '/' + name)]));
@@ -210,28 +429,88 @@
       link.click();
       setTimeout(() => URL.revokeObjectURL(link.href), 10000);
     }
+  });
+
+  const printable = byId('printable');
+  let pictureUrls = [];
+  byId('printable-button').addEventListener('click', () => {
+    const pages = byId('printable-pages');
+    pages.replaceChildren();
+    for (const url of pictureUrls) URL.revokeObjectURL(url);
+    pictureUrls = [];
+    const printed = filesAtStart.size > 0 ? readPrintedPages() : [];
+    if (printed.length === 0) pages.textContent = 'Nothing printed yet.';
+    printed.forEach((page, index) => {
+      if (page.picture) {
+        const image = document.createElement('img');
+        const url = URL.createObjectURL(new Blob([FS.readFile(dataFolder + '/' + page.picture)],
+                                                 { type: 'image/png' }));
+        pictureUrls.push(url);
+        image.src = url;
+        image.alt = 'Printed page ' + (index + 1) + ', a picture of the screen';
+        pages.append(image);
+      } else {
+        const text = document.createElement('pre');
+        text.textContent = page.text;
+        text.setAttribute('aria-label', 'Printed page ' + (index + 1));
+        pages.append(text);
+      }
+    });
+    printable.hidden = false;
+    byId('print-button').focus();
+  });
+  byId('print-button').addEventListener('click', () => window.print());
+  byId('printable-close').addEventListener('click', () => {
+    printable.hidden = true;
     canvas.focus();
   });
 
+  // --- Start and end ----------------------------------------------------------
+
+  byId('start-again').addEventListener('click', () => location.reload());
+
   Module.onRuntimeInitialized = () => {
+    if (addressProblem) return;
     running = true;
     filesAtStart = new Map(dataFiles().map((name) => [name, fileState(name)]));
+    try {
+      bookletFrame.srcdoc = UTF8ArrayToString(FS.readFile(dataFolder + '/booklet.html'), 0);
+      booklet.append(bookletFrame);
+      showBooklet(window.innerWidth >= 1100);
+    } catch (error) {
+      byId('booklet-button').disabled = true;
+      byId('booklet-button').title = 'The question booklet is not in this page';
+    }
     layout();
-    window.addEventListener('resize', layout);
+    canvas.focus();
   };
   Module.onExit = (status) => {
-    running = false;
+    notePrinted();
     Module.verimontExitStatus = status;
-    document.getElementById('ended').textContent =
-      'The program has ended (exit status ' + status + '). Reload the page to start again.';
+    fail('The program has ended.');
+    byId('start-again').focus();
   };
+  Module.onAbort = (what) => {
+    if (running) fail('The program stopped: ' + what);
+    else failedToLoad(null, String(what));
+  };
+  // Before the program runs, any error is a failure to load (the server set
+  // opened from disk cannot fetch its data and its wasm, for one). A script
+  // from another origin, as file pages are to each other, reports only
+  // "Script error.".
+  function failedToLoad(error, message) {
+    if (running || !byId('ended').hidden) return;  // the first failure says it
+    let what = (error && error.message) || message || String(error);
+    if (what === 'Script error.') what = 'a file of the page could not be read';
+    fail('The program could not be loaded: ' + what.replace(/\.$/, '') + '.' +
+         (location.protocol === 'file:' ? ' Opened from disk, only the single-file page ' +
+           '(verimont.html) works; the server set needs a web server.' : ''));
+  }
+  window.addEventListener('error', (event) => failedToLoad(event.error, event.message));
   // exit() ends a resumed program by throwing its status into the page's
   // event loop; that is the end, not an error.
   window.addEventListener('unhandledrejection', (event) => {
     if (event.reason instanceof ExitStatus) event.preventDefault();
+    else failedToLoad(event.reason, '');
   });
-  Module.onAbort = (what) => {
-    running = false;
-    document.getElementById('ended').textContent = 'The program stopped: ' + what;
-  };
 })();

@@ -4,21 +4,19 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 
-#include "platform/pc/video_bios.h"
-#include "platform/sdl/sdl_geometry.h"
+#include "platform/pc/letterbox.h"
+#include "platform/pc/screen_text.h"
 #include "platform/web/web_keys.h"
 
 // The page's side (page.js): painting rows of the canvas, sounding a tone,
-// the bar's text of the program's moment (results.js), and a sleep that a
-// key event ends early.
+// the screen's text, and a sleep that a key event ends early.
 EM_JS(void, verimont_paint_rows, (const std::uint8_t* rgba, int top, int bottom),
       { Module.verimontPaintRows(rgba, top, bottom); });
 EM_JS(void, verimont_sound_tone, (int frequency_hz, double seconds),
       { Module.verimontTone(frequency_hz, seconds); });
-EM_JS(void, verimont_show_moment, (const char* text),
-      { Module.verimontShowMoment(UTF8ToString(text)); });
+EM_JS(void, verimont_copy_text, (const char* text, int length),
+      { Module.verimontScreenText(UTF8ToString(text, length)); });
 EM_ASYNC_JS(void, verimont_sleep_until_key, (int milliseconds),
             { await Module.verimontSleepUntilKey(milliseconds); });
 
@@ -42,17 +40,25 @@ std::int64_t now_milliseconds()
 
 }  // namespace
 
-WebHost::WebHost() : canvas_(kCanvasBytes, 0), opened_at_(now_milliseconds())
+WebHost::WebHost()
+    : presenter_(PresenterOptions{.frame_milliseconds = 0}, now_milliseconds()),
+      canvas_(kCanvasBytes, 0)
 {
     for (std::size_t alpha = 3; alpha < canvas_.size(); alpha += 4) {
         canvas_[alpha] = 0xFF;
     }
-    last_yield_at_ = opened_at_;
+    last_yield_at_ = now_milliseconds();
     current_host = this;
 }
 
+// The last screen stays on the page without a cursor that no longer blinks.
 WebHost::~WebHost()
 {
+    if (const Display* display = presenter_.display()) {
+        Picture last;
+        render(*display, last);
+        paint(last, 0, last.height);
+    }
     current_host = nullptr;
 }
 
@@ -63,7 +69,7 @@ WebHost* WebHost::current()
 
 bool WebHost::type(const char* key_name, KeyModifiers modifiers)
 {
-    const KeyBytes key = key_bytes_for_key_name(key_name, modifiers);
+    const KeyBytes key = key_bytes_for_program(key_name, modifiers);
     if (key.count == 0) {
         return false;
     }
@@ -75,9 +81,7 @@ bool WebHost::type(const char* key_name, KeyModifiers modifiers)
 
 void WebHost::present(const Display& display)
 {
-    display_ = &display;
-    display_changed_ = true;
-    has_blinking_text_ = has_blinking_text(display);
+    presenter_.display_changed(display);
     show_if_due();
 }
 
@@ -90,7 +94,7 @@ std::optional<std::uint8_t> WebHost::read_key()
 {
     while (keyboard_.empty()) {
         show_if_due();
-        wait(milliseconds_until_blink(now_milliseconds()));
+        wait(milliseconds_until_due(now_milliseconds()));
     }
     return keyboard_.pop();
 }
@@ -108,26 +112,11 @@ void WebHost::idle(std::chrono::microseconds budget)
         return;
     }
     std::int64_t wait_for = (budget.count() + 999) / 1000;
-    const std::int64_t due = milliseconds_until_blink(now);
+    const std::int64_t due = milliseconds_until_due(now);
     if (due >= 0) {
         wait_for = std::min(wait_for, due);
     }
     wait(wait_for);
-}
-
-void WebHost::five_minutes_left()
-{
-    verimont_show_moment("5 minutes left");
-}
-
-void WebHost::time_up()
-{
-    verimont_show_moment("Time is up: your next entry ends the section");
-}
-
-void WebHost::sheet_left()
-{
-    verimont_show_moment("");
 }
 
 void WebHost::write_standard_output(std::string_view bytes)
@@ -143,94 +132,54 @@ void WebHost::wait(std::int64_t milliseconds)
     show_if_due();
 }
 
-bool WebHost::cursor_can_show() const
+std::int64_t WebHost::milliseconds_until_due(std::int64_t now) const
 {
-    return mode_kind(display_->mode) == ModeKind::text && !cursor_hidden(*display_);
-}
-
-BlinkPhase WebHost::visible_phase(std::int64_t now) const
-{
-    BlinkPhase phase = blink_phase_at(now - opened_at_);
-    phase.cursor_shown = phase.cursor_shown && cursor_can_show();
-    phase.blinking_text_shown = phase.blinking_text_shown || !has_blinking_text_;
-    return phase;
-}
-
-std::int64_t WebHost::milliseconds_until_blink(std::int64_t now) const
-{
-    if (display_ == nullptr) {
-        return -1;
-    }
-    if (cursor_can_show() || has_blinking_text_) {
-        return opened_at_ + next_blink_change(now - opened_at_) - now;
-    }
-    return -1;
+    return presenter_.until_due(now).value_or(-1);
 }
 
 void WebHost::show_if_due()
 {
-    if (display_ == nullptr) {
-        return;
+    const bool display_changed = presenter_.change_pending();
+    if (const std::optional<PictureArea> changed = presenter_.frame(now_milliseconds())) {
+        if (display_changed) {
+            copy_text();
+        }
+        if (!changed->empty()) {
+            paint(presenter_.picture(), changed->top, changed->bottom);
+        }
     }
-    const std::int64_t now = now_milliseconds();
-    const BlinkPhase phase = visible_phase(now);
-    if (!display_changed_ && phase == shown_phase_) {
-        return;
-    }
-    // Painted at once: the page shows the canvas only once the program
-    // yields, and painting copies only the rows that changed, so there is
-    // no frame to hold back (and the last screen is there when the
-    // program ends).
-    render(*display_, picture_,
-           RenderOptions{.blink_visible = phase.blinking_text_shown,
-                         .show_cursor = phase.cursor_shown});
-    paint();
-    frame_shown_ = true;
-    display_changed_ = false;
-    shown_phase_ = phase;
 }
 
-void WebHost::paint()
+void WebHost::copy_text()
 {
-    const int width = picture_.width;
-    const int height = picture_.height;
-    const bool same_shape = frame_shown_ && width == shown_.width && height == shown_.height;
-    int top = kWindowPictureHeight;
-    int bottom = 0;
-    int last_row = -1;
-    bool row_changed = false;
-    for (int y = 0; y < kWindowPictureHeight; ++y) {
-        const int row = display_row_for_picture_row(y, height);
-        if (row != last_row) {
-            last_row = row;
-            const auto offset = static_cast<std::size_t>(row * width);
-            const Rgb* in = &picture_.pixels[offset];
-            row_changed =
-                !same_shape || std::memcmp(in, &shown_.pixels[offset], sizeof(Rgb) * width) != 0;
-        }
-        if (!row_changed) {
-            continue;
-        }
+    std::string text = screen_text(*presenter_.display());
+    if (text != copied_text_) {
+        copied_text_ = std::move(text);
+        verimont_copy_text(copied_text_.data(), static_cast<int>(copied_text_.size()));
+    }
+}
+
+void WebHost::paint(const Picture& picture, int top, int bottom)
+{
+    const int first = first_picture_row_for_display_row(top, picture.height);
+    const int end = first_picture_row_for_display_row(bottom, picture.height);
+    for (int y = first; y < end; ++y) {
+        const int row = display_row_for_picture_row(y, picture.height);
         std::uint8_t* out = &canvas_[static_cast<std::size_t>(y) * kWindowPictureWidth * 4];
         for (int x = 0; x < kWindowPictureWidth; ++x) {
-            const Rgb dot = picture_.at(x * width / kWindowPictureWidth, row);
+            const Rgb dot = picture.at(x * picture.width / kWindowPictureWidth, row);
             out[x * 4] = dot.red;
             out[x * 4 + 1] = dot.green;
             out[x * 4 + 2] = dot.blue;
         }
-        top = std::min(top, y);
-        bottom = y + 1;
     }
-    shown_ = picture_;
-    if (top < bottom) {
-        verimont_paint_rows(canvas_.data(), top, bottom);
-    }
+    verimont_paint_rows(canvas_.data(), first, end);
 }
 
 }  // namespace verimont::platform
 
-// Called by the page for every keydown: 1 when the key went to the program
-// (the page then keeps the browser from acting on it). The key's name is
+// Called by the page for every keydown and keypad tap: 1 when the key went
+// to the program (the page then keeps the browser from acting on it). The key's name is
 // first written into the buffer that verimont_key_name_buffer gives.
 namespace {
 char key_name_buffer[32] = {};
@@ -248,17 +197,4 @@ extern "C" EMSCRIPTEN_KEEPALIVE int verimont_key_down(int shift, int ctrl, int a
     WebHost* host = WebHost::current();
     return host != nullptr && host->type(key_name_buffer, {shift != 0, ctrl != 0, alt != 0}) ? 1
                                                                                              : 0;
-}
-
-// Where the 640x480 picture goes in a page of that many device pixels: x, y,
-// width and height, as the window front-end letterboxes it.
-extern "C" EMSCRIPTEN_KEEPALIVE const int* verimont_letterbox(int width, int height)
-{
-    static int place[4] = {};
-    const verimont::platform::PictureRect rect = verimont::platform::letterbox(width, height);
-    place[0] = rect.x;
-    place[1] = rect.y;
-    place[2] = rect.width;
-    place[3] = rect.height;
-    return place;
 }

@@ -7,26 +7,31 @@
 // that waits for a key costs no CPU beyond the blink; a clock query or a
 // keystroke check lets the browser paint and handle events.
 //
-// The page (page.js) passes each keydown to type(); the canvas holds the
-// 640x480 picture of the window front-end (every dot row two or three
-// times, mode 4 dots doubled) and is scaled by whole factors in the page.
+// The presenter (pc/presenter.h) says when the blink changes what is shown
+// and which rows changed; a change is painted at once, since the page
+// shows the canvas only once the program yields (and so the last screen is
+// there when the program ends).
+//
+// The page (page.js) passes each keydown and each tap on its keypad to
+// type(), keeps a text copy of the screen for screen readers, and learns of
+// the program's moments through PageEvents; the canvas holds the 640x480
+// picture of the window front-end (every dot row two or three times, mode 4
+// dots doubled) and the page scales it.
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
-#include "platform/host/host.h"
-#include "platform/pc/blink.h"
+#include "platform/edge/host.h"
 #include "platform/pc/keyboard_buffer.h"
 #include "platform/pc/pc_keys.h"
-#include "platform/pc/render.h"
-#include "platform/program_events.h"
+#include "platform/pc/presenter.h"
+#include "platform/web/page_events.h"
 
 namespace verimont::platform {
 
-// The page also follows the program's moments: from the five-minute warning,
-// and from the end of the time, its bar says so until the section ends.
-class WebHost final : public Host, public ProgramEvents
+class WebHost final : public Host
 {
   public:
     WebHost();
@@ -48,33 +53,26 @@ class WebHost final : public Host, public ProgramEvents
     void tone(int frequency_hz, std::chrono::microseconds duration) override;
     void idle(std::chrono::microseconds budget) override;
     void write_standard_output(std::string_view bytes) override;
-
-    void five_minutes_left() override;
-    void time_up() override;
-    void sheet_left() override;
+    ProgramEvents* program_events() override { return &events_; }
 
   private:
     // Sleeps until a key event, or `milliseconds` (negative: no limit).
     void wait(std::int64_t milliseconds);
-    // The text cursor can show: a text mode, the cursor not hidden.
-    bool cursor_can_show() const;
-    BlinkPhase visible_phase(std::int64_t now) const;
-    // Milliseconds until the blink changes what is shown; -1: never.
-    std::int64_t milliseconds_until_blink(std::int64_t now) const;
+    // Milliseconds until the presenter's next frame; -1: none.
+    std::int64_t milliseconds_until_due(std::int64_t now) const;
     void show_if_due();
-    void paint();
+    // Copies the picture's dot rows [top, bottom) into the canvas, spread
+    // to 640x480, and hands those canvas rows to the page.
+    void paint(const Picture& picture, int top, int bottom);
+    // The screen's characters for the page's text copy, when they changed.
+    void copy_text();
 
     KeyboardBuffer keyboard_;
-    const Display* display_ = nullptr;
-    bool display_changed_ = false;
-    bool has_blinking_text_ = false;
-    BlinkPhase shown_phase_;
-    Picture picture_;
-    Picture shown_;
+    Presenter presenter_;               // in the page's milliseconds
     std::vector<std::uint8_t> canvas_;  // RGBA, 640x480
-    std::int64_t opened_at_ = 0;        // milliseconds, the page's clock
     std::int64_t last_yield_at_ = 0;
-    bool frame_shown_ = false;
+    std::string copied_text_;
+    PageEvents events_;
 };
 
 }  // namespace verimont::platform

@@ -66,4 +66,17 @@ KeyBytes key_bytes_for_key_name(const char* name, KeyModifiers modifiers)
     return key_bytes_for_character(character, modifiers);
 }
 
+KeyBytes key_bytes_for_program(const char* name, KeyModifiers modifiers)
+{
+    const std::string_view text(name);
+    const bool one_of_ctrl_alt = modifiers.ctrl != modifiers.alt;
+    if (one_of_ctrl_alt || text == "Tab" || text == "F11" || text == "F12") {
+        return KeyBytes{};
+    }
+    if (modifiers.ctrl && text.size() > 1 && text.front() == 'F') {
+        return KeyBytes{};  // Ctrl+Alt+F1 ... switches consoles
+    }
+    return key_bytes_for_key_name(name, modifiers);
+}
+
 }  // namespace verimont::platform

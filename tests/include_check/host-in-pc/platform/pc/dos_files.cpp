@@ -1,5 +1,5 @@
 // Opens a host file itself instead of asking the host edge.
 #include <fcntl.h>
 
-#include "platform/host/host.h"
+#include "platform/edge/host.h"
 #include "platform/pc/display.h"

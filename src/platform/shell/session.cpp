@@ -1,0 +1,218 @@
+#include "platform/shell/session.h"
+
+#include <cstdio>
+
+#include "platform/edge/notes.h"
+#include "platform/shell/console_sources.h"
+#include "platform/shell/front_ends.h"
+#include "platform/shell/key_script_source.h"
+#include "platform/shell/screen_dump.h"
+#include "platform/shell/state_folder.h"
+
+namespace verimont::platform {
+namespace {
+
+DriveMap drive_map(const Options& options)
+{
+    DriveMap drives(options.data_folder);
+    for (char letter = 'A'; letter <= 'Z'; ++letter) {
+        drives.map(letter, drive_folder(options, letter));
+    }
+    if (!options.created_apart.empty()) {
+        drives.create_apart(options.created_apart);
+    }
+    return drives;
+}
+
+// Where the program's own files beside the data go (the printer's fallback
+// file, screenshots): the data folder, or the folder kept apart from it.
+const std::filesystem::path& own_files_folder(const Options& options)
+{
+    return options.created_apart.empty() ? options.data_folder : options.created_apart;
+}
+
+}  // namespace
+
+Session::Session(const Options& options) : options_(options) {}
+
+Session::~Session()
+{
+    // The front-end ends first (a terminal is itself again, a window is
+    // gone), so that the repeated message is the last thing the user sees.
+    console_.reset();
+    trace_.reset();
+    pc_.reset();
+    files_.reset();
+    host_.reset();
+    if (!closing_note_.empty()) {
+        note(closing_note_);
+    }
+}
+
+std::unique_ptr<Session> Session::open(const Options& options, std::string& error)
+{
+    // The key script first, so that a wrong one opens no window.
+    KeyScript script;
+    if (options.key_script) {
+        script = load_key_script(*options.key_script);
+        if (!script.error.empty()) {
+            error = script.error;
+            return nullptr;
+        }
+    }
+    std::unique_ptr<Session> session(new Session(options));
+    if (options.clock == ClockChoice::simulated) {
+        session->clock_ = std::make_unique<VirtualClock>(options.clock_start);
+    } else {
+        session->clock_ = std::make_unique<RealClock>();
+    }
+    error = session->open_front_end();
+    if (!error.empty()) {
+        return nullptr;
+    }
+    error = session->listen_to_program();
+    if (!error.empty()) {
+        return nullptr;
+    }
+    Clock& program_clock = session->extended_time_ ? *session->extended_time_ : *session->clock_;
+    session->files_ = std::make_unique<FolderFiles>(
+        drive_map(options), options.printer
+                                ? PrinterTarget{PrinterKind::file, *options.printer, true}
+                                : default_printer(own_files_folder(options)));
+    session->pc_ = std::make_unique<EmulatedPc>(
+        *session->host_, program_clock, *session->files_,
+        standard_output_is_terminal() ? StandardOutput::screen : StandardOutput::redirected);
+    if (options.trace_folder) {
+        session->trace_ = std::make_unique<Trace>(*options.trace_folder, session->pc_->display());
+        error = session->trace_->error();
+        if (!error.empty()) {
+            return nullptr;
+        }
+        session->pc_->set_observer(session->trace_.get());
+    }
+    session->open_key_source(std::move(script));
+    session->pc_->set_console_source(session->console_.get());
+    return session;
+}
+
+std::string Session::open_front_end()
+{
+    const FrontEndSettings settings{options_.scale, options_.fullscreen, options_.base_name,
+                                    own_files_folder(options_), options_.visual_bell};
+    if (options_.video != kAutomaticVideo) {
+        // Forced: the front-end tries whatever it can reach.
+        const FrontEnd* front_end = find_front_end(options_.video);
+        OpenedFrontEnd opened = platform::open_front_end(*front_end, settings);
+        if (opened.host == nullptr) {
+            return "--video=" + options_.video + ": " + opened.error;
+        }
+        host_ = std::move(opened.host);
+        keyboard_ = front_end->has_keyboard;
+        return "";
+    }
+    // The first that is available and opens. Where that is not the window,
+    // a note says why the window is not used, why any other front-end that
+    // was tried failed, and what runs instead.
+    std::string passed_over;
+    for (const FrontEnd& front_end : front_ends()) {
+        OpenedFrontEnd opened;
+        const bool available = front_end.available();
+        if (available) {
+            opened = platform::open_front_end(front_end, settings);
+        } else {
+            opened.error = front_end.unavailable;
+        }
+        if (opened.host != nullptr) {
+            if (!passed_over.empty()) {
+                note(passed_over + "; running " + std::string(front_end.running));
+            }
+            host_ = std::move(opened.host);
+            keyboard_ = front_end.has_keyboard;
+            return "";
+        }
+        if (passed_over.empty() || available) {
+            passed_over += (passed_over.empty() ? "" : "; ") + opened.error;
+        }
+    }
+    return "no front-end can open";
+}
+
+std::string Session::listen_to_program()
+{
+    if (ProgramEvents* listener = host_->program_events()) {
+        program_events_.add(*listener);
+    }
+    if (options_.time_factor > 1.0) {
+        extended_time_ = std::make_unique<ExtendedTimeClock>(*clock_, options_.time_factor);
+        program_events_.add(*extended_time_);
+    }
+    std::optional<std::filesystem::path> folder;
+    std::string error;
+    if (options_.results == ResultsChoice::folder) {
+        std::error_code made;
+        std::filesystem::create_directories(options_.results_folder, made);
+        if (made || !std::filesystem::is_directory(options_.results_folder, made)) {
+            return "--results=" + options_.results_folder.string() +
+                   ": not a folder that can be made";
+        }
+        folder = options_.results_folder;
+    } else if (options_.results == ResultsChoice::automatic && !options_.key_script && keyboard_) {
+        // Kept for a user at the keyboard; a failure costs the results, not the run.
+        folder = make_state_folder("results", error);
+        if (!folder) {
+            note("the results will not be kept: " + error);
+        }
+    }
+    if (folder) {
+        results_ = std::make_unique<ResultsStore>(*folder, options_.time_factor);
+        program_events_.add(*results_);
+    }
+    return "";
+}
+
+void Session::open_key_source(KeyScript script)
+{
+    if (options_.key_script) {
+        console_ = std::make_unique<KeyScriptSource>(
+            std::move(script), *clock_, *host_,
+            [this](const std::string& name) { take_snapshot(name); });
+    } else if (!keyboard_ && !standard_input_is_terminal()) {
+        console_ = std::make_unique<StandardInputSource>();
+    }
+}
+
+void Session::take_snapshot(const std::string& name)
+{
+    write_dump(trace_ ? trace_->folder() / name : std::filesystem::path(name));
+}
+
+void Session::write_dump(const std::filesystem::path& prefix)
+{
+    std::string reason;
+    if (!write_screen_dump(pc_->display(), prefix, reason)) {
+        note("cannot write the screen dump " + reason);
+    }
+}
+
+int Session::finish(int status, bool input_ran_out)
+{
+    if (input_ran_out) {
+        if (trace_) {
+            trace_->event("exit " + std::to_string(status));
+        }
+        if (console_ == nullptr && !keyboard_) {
+            note("no keys to read: give a key script (--keys=FILE) or redirect standard input");
+        }
+    }
+    if (options_.dump_prefix) {
+        write_dump(*options_.dump_prefix);
+    }
+    // A program that ends in failure says why on standard output; where that
+    // was the emulated screen, the message would go with the front-end.
+    if (!input_ran_out && status != 0) {
+        closing_note_ = std::string(pc_->screen_output_line());
+    }
+    return status;
+}
+
+}  // namespace verimont::platform
