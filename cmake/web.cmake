@@ -52,7 +52,8 @@ set(web_link_options
   -sMALLOC=emmalloc
   -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web,node
   -sMINIFY_HTML=0 -lnodefs.js
-  --pre-js ${platform}/web/page.js --shell-file ${platform}/web/shell.html)
+  "SHELL:--pre-js ${platform}/web/page.js" "SHELL:--pre-js ${platform}/web/page_journal.js"
+  --shell-file ${platform}/web/shell.html)
 
 # verimont_web_page(TARGET FOLDER DATA_OPTION...): the page in FOLDER.
 function(verimont_web_page target folder)
@@ -62,8 +63,8 @@ function(verimont_web_page target folder)
     OUTPUT_NAME verimont SUFFIX .html RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/${folder})
   target_link_options(${target} PRIVATE ${web_link_options} ${ARGN})
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
-    ${platform}/web/page.js ${platform}/web/shell.html ${sample_data}/KW52.FRM
-    ${sample_data}/booklet.html)
+    ${platform}/web/page.js ${platform}/web/page_journal.js ${platform}/web/shell.html
+    ${sample_data}/KW52.FRM ${sample_data}/booklet.html)
 endfunction()
 
 # The data set with the question booklet (booklet.html), which the page
