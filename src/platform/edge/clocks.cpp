@@ -250,6 +250,11 @@ microseconds ResumedClock::idle_per_query() const
     return on_host_time() ? RealClock{}.idle_per_query() : microseconds{0};
 }
 
+microseconds ResumedClock::idle_within(microseconds left) const
+{
+    return on_host_time() ? RealClock{}.idle_within(left) : microseconds{0};
+}
+
 microseconds ResumedClock::wait_step() const
 {
     return on_host_time() ? RealClock{}.wait_step() : microseconds::max();

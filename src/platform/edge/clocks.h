@@ -90,6 +90,7 @@ class ResumedClock : public Clock
     void pass(std::chrono::microseconds duration) override;
     void busy(std::chrono::microseconds duration) override;
     std::chrono::microseconds idle_per_query() const override;
+    std::chrono::microseconds idle_within(std::chrono::microseconds left) const override;
     std::chrono::microseconds wait_step() const override;
 
   private:
