@@ -170,6 +170,12 @@ async function waitFor(what, expression, seconds) {
 const { targetId } = await send('Target.createTarget', { url: 'about:blank' });
 ({ sessionId } = await send('Target.attachToTarget', { targetId, flatten: true }));
 await send('Page.enable');
+// Each page but the journal's own (#journal) starts without the sessions
+// the pages before it left unfinished, which would otherwise be offered
+// first.
+await send('Page.addScriptToEvaluateOnNewDocument', { source: `if (location.hash !== '#journal') {
+  for (const key of Object.keys(localStorage)) if (key.startsWith('verimont.state.')) localStorage.removeItem(key);
+}` });
 await send('Runtime.enable');
 await send('Performance.enable');
 const consoleLines = [];
@@ -563,7 +569,7 @@ const storedJournal = `(() => {
   const key = Object.keys(localStorage).find((k) => /^verimont[.]state[.].*[.]keys$/.test(k));
   return key === undefined ? '' : localStorage.getItem(key);
 })()`;
-await send('Page.navigate', { url: page });
+await send('Page.navigate', { url: page + '#journal' });
 await waitFor('the program did not start again', 'typeof Module === "object" && Module.verimontPaints > 0', 20);
 const sessionKeys = [
   { key: '2', code: 'Digit2', vk: 50, text: '2' }, { key: 'Enter', code: 'Enter', vk: 13, text: '\r' },
