@@ -59,7 +59,8 @@ set(web_link_options
   # The page's History panel calls the program's verimont_history, which
   # nothing in the program calls: kept in from the shell's library.
   -Wl,-u,verimont_history
-  "SHELL:--pre-js ${platform}/web/page.js" "SHELL:--pre-js ${platform}/web/results.js"
+  "SHELL:--pre-js ${platform}/web/page.js" "SHELL:--pre-js ${platform}/web/page_journal.js"
+  "SHELL:--pre-js ${platform}/web/results.js"
   --shell-file ${platform}/web/shell.html)
 
 # verimont_web_page(TARGET FOLDER DATA_OPTION...): the page in FOLDER.
@@ -70,7 +71,8 @@ function(verimont_web_page target folder)
     OUTPUT_NAME verimont SUFFIX .html RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/${folder})
   target_link_options(${target} PRIVATE ${web_link_options} ${ARGN})
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
-    ${platform}/web/page.js ${platform}/web/results.js ${platform}/web/shell.html
+    ${platform}/web/page.js ${platform}/web/page_journal.js ${platform}/web/results.js
+    ${platform}/web/shell.html
     ${sample_data}/KW52.FRM ${sample_data}/booklet.html)
 endfunction()
 

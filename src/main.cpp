@@ -6,6 +6,8 @@
 // state (graphics::State, the top level) then runs over the session's PC until the program ends,
 // which it always does by an exception: ProgramExit with the program's status, InputExhausted when
 // scripted or redirected input ran out, or WindowClosed when the user closed the window.
+// A resumed session whose journal no longer leads where it did
+// (JournalDiverged) starts again, afresh.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -132,9 +134,9 @@ int print_history(const platform::Options& options)
     return 0;
 }
 
-int run(platform::Session& session, const platform::Options& options,
-        const std::optional<runner::StatementScript>& statements)
+int run(platform::Session& session, const std::optional<runner::StatementScript>& statements)
 {
+    const platform::Options& options = session.options();
     graphics::State rt(session.pc());
     // At most eight characters (the command line checks it) and the NUL.
     std::copy(options.base_name.begin(), options.base_name.end(), rt.base_name.begin());
@@ -146,6 +148,11 @@ int run(platform::Session& session, const platform::Options& options,
             run_application(rt, session.program_events());
         }
     } catch (const platform::ProgramExit& exit) {
+        if (session.replaying()) {
+            // The journal's keys ended the program before they were used up.
+            throw platform::JournalDiverged{};
+        }
+        session.end_normally();
         return session.finish(exit.status, false);
     } catch (const platform::InputExhausted&) {
         return session.finish(platform::kInputRanOutExitStatus, true);
@@ -165,7 +172,7 @@ int run_command_line(int argc, char** argv)
     if (!line.error.empty()) {
         return usage_error(line.error, "(verimont --help shows the command line)\n");
     }
-    platform::Options& options = line.options;
+    platform::Options options = line.options;
     if (options.help) {
         std::fputs(platform::usage_text().c_str(), stdout);
         return 0;
@@ -177,7 +184,8 @@ int run_command_line(int argc, char** argv)
     if (options.history) {
         return print_history(options);
     }
-    if (!options.has_base_name && !options.run_file) {
+    // --resume without a BASENAME finds the data set of its journal.
+    if (!options.has_base_name && !options.run_file && !options.resume) {
         const std::string error = platform::use_installed_sample(options);
         if (!error.empty()) {
             return usage_error(error);
@@ -195,7 +203,24 @@ int run_command_line(int argc, char** argv)
     if (!session) {
         return usage_error(error);
     }
-    return run(*session, options, statements);
+    try {
+        return run(*session, statements);
+    } catch (const platform::JournalDiverged& diverged) {
+        const std::string where =
+            diverged.key == 0 ? std::string("the program ended before its last key")
+                              : "its key " + std::to_string(diverged.key) + " met another screen";
+        session->set_journal_aside("the journal of " + session->options().base_name +
+                                   " no longer leads where it did (" + where +
+                                   "; the data set may have changed since)");
+        options = session->options();
+        options.resume = false;
+    }
+    session.reset();
+    session = platform::Session::open(options, error);
+    if (!session) {
+        return usage_error(error);
+    }
+    return run(*session, statements);
 }
 
 }  // namespace

@@ -36,6 +36,8 @@ frametool=$6
 
 rm -rf "$out"
 mkdir -p "$out"
+# The runs keep their journals here, not in the user's state folder.
+export XDG_STATE_HOME=$out/state
 find "$case_dir" -mindepth 1 -maxdepth 1 ! -name 'expected*' ! -name command ! -name stdin ! -name terminal ! -name check \
   -exec cp -r {} "$out/" \;
 cp -r "$sample" "$out/sample"

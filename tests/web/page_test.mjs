@@ -7,8 +7,8 @@
 // typed keys reaching the program as their PC bytes and the browser's left
 // to it, the length of a PAUSE, Alt+Enter filling the screen, the keypad of
 // a phone, the message for a malformed #run=, a thousand printed screens
-// kept small and bounded with a notice, and a failure to load said on the
-// page.
+// kept small and bounded with a notice, a failure to load said on the
+// page, and a session in the page's storage surviving a reload.
 //
 // Usage: node --experimental-websocket page_test.mjs PAGE VERIMONT BASENAME WORKDIR
 // (Node 22 and later have WebSocket without the flag.)
@@ -170,6 +170,12 @@ async function waitFor(what, expression, seconds) {
 const { targetId } = await send('Target.createTarget', { url: 'about:blank' });
 ({ sessionId } = await send('Target.attachToTarget', { targetId, flatten: true }));
 await send('Page.enable');
+// Each page but the journal's own (#journal) starts without the sessions
+// the pages before it left unfinished, which would otherwise be offered
+// first.
+await send('Page.addScriptToEvaluateOnNewDocument', { source: `if (location.hash !== '#journal') {
+  for (const key of Object.keys(localStorage)) if (key.startsWith('verimont.state.')) localStorage.removeItem(key);
+}` });
 await send('Runtime.enable');
 await send('Performance.enable');
 const consoleLines = [];
@@ -555,7 +561,77 @@ const failure = await waitFor('a failure to load is not said on the page', `(() 
 if (!failure.startsWith('The program could not be loaded: ')) fail('the failure reads: ' + failure);
 console.log('the server set from disk: ' + failure);
 
-// 14. Results kept in the page's storage: the History panel shows the table
+// 14. The journal in the page's storage: into the timed test, the time
+// shown, the page reloaded in the middle; "Resume" brings back the same
+// screen (the sheet, its marks, the minutes left); "Start again" the first
+// screen, the unfinished session kept as .old.
+const storedJournal = `(() => {
+  const key = Object.keys(localStorage).find((k) => /^verimont[.]state[.].*[.]keys$/.test(k));
+  return key === undefined ? '' : localStorage.getItem(key);
+})()`;
+await send('Page.navigate', { url: page + '#journal' });
+await waitFor('the program did not start again', 'typeof Module === "object" && Module.verimontPaints > 0', 20);
+const sessionKeys = [
+  { key: '2', code: 'Digit2', vk: 50, text: '2' }, { key: 'Enter', code: 'Enter', vk: 13, text: '\r' },
+  { key: 'b', code: 'KeyB', vk: 66, text: 'b' }, { key: 'Enter', code: 'Enter', vk: 13, text: '\r' },
+  { key: 't', code: 'KeyT', vk: 84, text: 't' }, { key: 'Enter', code: 'Enter', vk: 13, text: '\r' },
+  { key: 'c', code: 'KeyC', vk: 67, text: 'c' }, { key: 'Enter', code: 'Enter', vk: 13, text: '\r' }];
+// The first key once the main menu waits for it (keys typed before are the
+// program's to discard); the keys after it as they come, some perhaps while
+// the program is busy, typed ahead and discarded, as the replay must do too.
+let menu = -1;
+for (let i = 0; i < 300 && menu !== 0; ++i) {
+  await sleep(50);
+  const canvas = Buffer.from(await evaluate(canvasPixels), 'base64');
+  menu = canvas.length === 0 ? -1 : differences(canvas, first);
+}
+if (menu !== 0) fail('the main menu did not come');
+// Reloaded after a random key from the second on. (The session's journal
+// replaces the finished one of section 4.)
+const reloadAfter = 2 + Math.floor(Math.random() * (sessionKeys.length - 1));
+for (let i = 0; i < reloadAfter; ++i) {
+  await press(sessionKeys[i]);
+  await waitFor(`key ${i + 1} was not journalled in the page's storage`,
+                `(${storedJournal}.match(/  # at /g) || []).length >= ${i + 1}`, 10);
+}
+// The screen once the program waits for the next key: after its longest
+// PAUSE.
+await sleep(2500);
+const beforeReload = await evaluate(canvasPixels);
+if (differences(Buffer.from(beforeReload, 'base64'), first) <= 8 * 20) fail('the keys did not leave the first screen');
+await send('Page.reload');
+await waitFor('no offer to resume after the reload', 'document.getElementById("journal-resume") !== null', 20);
+const resumeAt = Date.now();
+await evaluate('document.getElementById("journal-resume").click()');
+// The same screen but for the blinking cursor, which may show in one
+// character cell.
+const reloadedPicture = { width: 640, height: 480, pixels: Buffer.from(beforeReload, 'base64') };
+let resumedDifferences = -1;
+for (let i = 0; i < 200 && (resumedDifferences < 0 || resumedDifferences > 8 * 20); ++i) {
+  await sleep(50);
+  const canvas = Buffer.from(await evaluate(canvasPixels), 'base64');
+  resumedDifferences = canvas.length === 0 ? -1 : differences(canvas, reloadedPicture);
+}
+if (resumedDifferences < 0 || resumedDifferences > 8 * 20) {
+  fail(`the resumed page shows another screen than before the reload (${resumedDifferences} pixels)`);
+}
+console.log(`reloaded after key ${reloadAfter} of ${sessionKeys.length} and resumed: the same ` +
+            `screen, ${Date.now() - resumeAt} ms after "Resume"`);
+await send('Page.reload');
+await waitFor('no offer after the second reload', 'document.getElementById("journal-start-again") !== null', 20);
+await evaluate('document.getElementById("journal-start-again").click()');
+let fresh = -1;
+for (let i = 0; i < 200 && fresh !== 0; ++i) {
+  await sleep(50);
+  const canvas = Buffer.from(await evaluate(canvasPixels), 'base64');
+  fresh = canvas.length === 0 ? -1 : differences(canvas, first);
+}
+if (fresh !== 0) fail(`"Start again" does not show the first screen (${fresh} pixels differ)`);
+await press({ key: '1', code: 'Digit1', vk: 49, text: '1' });
+await waitFor('the unfinished session was not kept as .old', `Object.keys(localStorage).some((k) => k.endsWith('.keys.old'))`, 10);
+console.log('"Start again": the first screen, the unfinished session kept as .old');
+
+// 15. Results kept in the page's storage: the History panel shows the table
 // that --history prints of the same documents, a plot of the three scaled
 // scores and the CSV of --history --csv; the timing chosen in the page
 // reaches the program, and a tone shows as a frame around the picture.

@@ -22,4 +22,6 @@ if [ "$major" -lt 22 ]; then
     { echo "FAILED: node $version has no WebSocket (Node 20.10 or later is needed)"; exit 1; }
   flags=(--experimental-websocket)
 fi
+# The native runs' journals.
+export XDG_STATE_HOME=$(realpath -m "$4")/web-page-state
 exec node "${flags[@]}" "$here/page_test.mjs" "$pages/verimont.html" "$2" "$3" "$4"

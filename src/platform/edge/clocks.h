@@ -4,6 +4,9 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "platform/edge/host.h"
 
@@ -16,6 +19,21 @@ DateTime to_date_time(std::chrono::sys_time<std::chrono::microseconds> point);
 
 // 1988-01-05 15:04:05.00, where a virtual clock starts unless told otherwise.
 inline constexpr DateTime kVirtualClockStart{{1988, 1, 5}, {15, 4, 5, 0}};
+
+// YYYY-MM-DDTHH:MM:SS, a moment that DOS can hold (1980-2099); false, and
+// `moment` unchanged, for anything else.
+bool parse_date_time(std::string_view text, DateTime& moment);
+// YYYY-MM-DDTHH:MM:SS.cc
+std::string date_time_text(const DateTime& moment);
+// How many hundredths of a second pass from `from` to `to` (negative when
+// `to` comes first).
+std::int64_t hundredths_between(const DateTime& from, const DateTime& to);
+
+enum class ClockChoice
+{
+    real,
+    simulated
+};
 
 class VirtualClock : public Clock
 {
@@ -54,6 +72,41 @@ class RealClock : public Clock
     std::chrono::microseconds idle_within(std::chrono::microseconds left) const override;
     // Twenty milliseconds.
     std::chrono::microseconds wait_step() const override;
+};
+
+// The clock of a resumed session: a virtual clock from the journal's start
+// while the journal replays, brought forward to each key's recorded reading,
+// then live from where the replay stands, so that the time away between the
+// interruption and the resumption never passes for the program. Live, it
+// runs on the host's time (a real clock offset to continue the readings) or,
+// where the run asks for it, on virtual time still.
+class ResumedClock : public Clock
+{
+  public:
+    ResumedClock(DateTime start, ClockChoice live);
+
+    // While replaying: the clock reads at least `reading` from now on.
+    void follow(const DateTime& reading);
+    // From now on the live clock, continuing from the present reading.
+    void go_live();
+
+    DateTime now() override;
+    void count_time_query() override;
+    void pass(std::chrono::microseconds duration) override;
+    void busy(std::chrono::microseconds duration) override;
+    std::chrono::microseconds idle_per_query() const override;
+    std::chrono::microseconds idle_within(std::chrono::microseconds left) const override;
+    std::chrono::microseconds wait_step() const override;
+
+  private:
+    bool on_host_time() const { return live_ && live_choice_ == ClockChoice::real; }
+
+    VirtualClock virtual_;
+    ClockChoice live_choice_;
+    bool live_ = false;
+    // On the host's time: the reading and the host's steady time at go_live.
+    DateTime live_from_{};
+    std::chrono::steady_clock::time_point live_since_{};
 };
 
 }  // namespace verimont::platform

@@ -25,6 +25,7 @@ struct FrontEndSettings
     std::string data_set_name;          // the DOS base name, for the title
     std::filesystem::path data_folder;  // where screenshots go, beside the data
     bool visual_bell = false;           // every tone also shown (--visual-bell)
+    std::string title_note;             // shown in the title after the name, where not empty
 };
 
 inline constexpr const char* kOpenFrontEndSymbol = "verimont_open_front_end";

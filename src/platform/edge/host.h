@@ -124,6 +124,9 @@ class Observer
     virtual void before_key_read() = 0;
     // Before every video mode set.
     virtual void before_mode_set() = 0;
+    // After every keystroke check, with its answer: a key read after a
+    // check that found it waiting was typed ahead.
+    virtual void keystroke_checked(bool /*waiting*/) {}
     // One event line: "key N", "beep HALF CYCLES", "mode N", "palette N",
     // "print-screen", "stdout TEXT", "exit N". In "stdout TEXT" the text is
     // escaped so that the line holds no control bytes: \r \n \t \\ and \xHH

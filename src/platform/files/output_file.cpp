@@ -49,7 +49,7 @@ bool acceptable_data_file(int descriptor, std::string& reason)
 }  // namespace
 
 int open_output(const std::filesystem::path& path, OutputMode mode, OutputRule rule,
-                std::string& reason)
+                std::string& reason, unsigned permissions)
 {
     // Never O_TRUNC here: a file is emptied only once it has passed the rule.
     int flags = O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
@@ -61,7 +61,7 @@ int open_output(const std::filesystem::path& path, OutputMode mode, OutputRule r
     }
     int descriptor = -1;
     do {
-        descriptor = ::open(path.c_str(), flags, 0644);
+        descriptor = ::open(path.c_str(), flags, static_cast<mode_t>(permissions));
     } while (descriptor < 0 && errno == EINTR);
     if (descriptor < 0) {
         reason = system_reason(errno);

@@ -40,9 +40,10 @@ inline constexpr std::chrono::milliseconds kLongestWriteWait{5000};
 
 // Opens `path` for writing under the rule: a descriptor, or -1 with `reason`
 // saying why ("is a link", "is not a regular file", "has other hard links",
-// or the system's words for the error).
+// or the system's words for the error). A file created has `permissions`
+// (less the umask): 0644, or 0600 for what is the user's alone (a journal).
 int open_output(const std::filesystem::path& path, OutputMode mode, OutputRule rule,
-                std::string& reason);
+                std::string& reason, unsigned permissions = 0644);
 
 // Writes all of `bytes`, waiting at most kLongestWriteWait for a pipe or a
 // device that takes none; false, with `reason`, when not all were written.

@@ -165,7 +165,11 @@ bool EmulatedPc::keystroke_waiting()
 {
     present_if_changed();
     host_.idle(std::chrono::microseconds{0});
-    return host_.key_waiting();
+    const bool waiting = host_.key_waiting();
+    if (observer_ != nullptr) {
+        observer_->keystroke_checked(waiting);
+    }
+    return waiting;
 }
 
 std::uint8_t EmulatedPc::next_console_byte()

@@ -10,6 +10,7 @@ extern "C" verimont::platform::Host* verimont_open_front_end(
     using namespace verimont::platform;
     WindowOptions options;
     options.data_set_name = settings.data_set_name;
+    options.title_note = settings.title_note;
     options.screenshot_folder = settings.data_folder;
     options.size = WindowSize{settings.scale, settings.fullscreen};
     options.visual_bell = settings.visual_bell;

@@ -22,9 +22,15 @@ constexpr std::uint64_t kTitleNoteMilliseconds = 4000;
 constexpr int kBufferFullFrequencyHz = 880;
 constexpr std::chrono::microseconds kBufferFullDuration{100'000};
 
-std::string window_title(const std::string& data_set_name)
+std::string window_title(const WindowOptions& options)
 {
-    return data_set_name.empty() ? "verimont" : "verimont \u2014 " + data_set_name;
+    std::string title = "verimont";
+    for (const std::string* part : {&options.data_set_name, &options.title_note}) {
+        if (!part->empty()) {
+            title += " \u2014 " + *part;
+        }
+    }
+    return title;
 }
 
 std::int64_t microseconds_since_epoch()
@@ -42,8 +48,7 @@ std::unique_ptr<SdlHost> SdlHost::open(const WindowOptions& options, std::string
         error = SDL_GetError();
         return nullptr;
     }
-    std::unique_ptr<SdlWindow> window =
-        SdlWindow::open(window_title(options.data_set_name), options.size, error);
+    std::unique_ptr<SdlWindow> window = SdlWindow::open(window_title(options), options.size, error);
     if (!window) {
         SDL_Quit();
         return nullptr;
@@ -328,7 +333,7 @@ void SdlHost::save_screenshot()
 
 void SdlHost::show_title(const char* note)
 {
-    std::string title = window_title(options_.data_set_name);
+    std::string title = window_title(options_);
     if (!moment_.empty()) {
         title += " \u2014 " + moment_;
     }

@@ -26,51 +26,6 @@ bool parse_int(std::string_view text, int& value)
     return !text.empty() && error == std::errc{} && stop == end;
 }
 
-// Fixed-width decimal field, e.g. the "01" of a month.
-bool parse_field(std::string_view text, std::size_t offset, std::size_t width, int& value)
-{
-    if (text.size() < offset + width) {
-        return false;
-    }
-    std::string_view field = text.substr(offset, width);
-    for (char c : field) {
-        if (c < '0' || c > '9') {
-            return false;
-        }
-    }
-    return parse_int(field, value);
-}
-
-bool leap_year(int year)
-{
-    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
-
-int days_in_month(int year, int month)
-{
-    constexpr std::array<int, 12> kDays{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return month == 2 && leap_year(year) ? 29 : kDays[month - 1];
-}
-
-// YYYY-MM-DDTHH:MM:SS, a date that DOS can hold (1980-2099).
-bool parse_date_time(std::string_view text, DateTime& moment)
-{
-    Date date;
-    TimeOfDay time;
-    bool fields = text.size() == 19 && text[4] == '-' && text[7] == '-' && text[10] == 'T' &&
-                  text[13] == ':' && text[16] == ':' && parse_field(text, 0, 4, date.year) &&
-                  parse_field(text, 5, 2, date.month) && parse_field(text, 8, 2, date.day) &&
-                  parse_field(text, 11, 2, time.hour) && parse_field(text, 14, 2, time.minute) &&
-                  parse_field(text, 17, 2, time.second);
-    if (!fields || date.year < 1980 || date.year > 2099 || date.month < 1 || date.month > 12 ||
-        date.day < 1 || date.day > days_in_month(date.year, date.month) || time.hour > 23 ||
-        time.minute > 59 || time.second > 59) {
-        return false;
-    }
-    moment = DateTime{date, time};
-    return true;
-}
-
 std::string handle_video(Options& options, std::string_view value)
 {
     if (value != kAutomaticVideo && find_front_end(value) == nullptr) {
@@ -179,6 +134,9 @@ constexpr OptionRule kOptionRules[] = {
     {"dump", true, handle_path<&Options::dump_prefix>},
     {"trace", true, handle_path<&Options::trace_folder>},
     {"run", true, handle_path<&Options::run_file>},
+    {"no-journal", false, handle_flag<&Options::no_journal>},
+    {"resume", false, handle_flag<&Options::resume>},
+    {"record", true, handle_path<&Options::record_file>},
     {"scale", true, handle_scale},
     {"fullscreen", false, handle_flag<&Options::fullscreen>},
     {"results", true, handle_results},
@@ -250,8 +208,13 @@ CommandLine parse_command_line(std::span<const std::string_view> words)
             return line;
         }
     }
-    if (line.options.csv && !line.options.history) {
+    const Options& options = line.options;
+    if (options.csv && !options.history) {
         line.error = "--csv goes with --history";
+    } else if (options.resume && (options.key_script || options.run_file || options.no_journal)) {
+        line.error =
+            "--resume goes on with the journal's session: it takes no --keys, --run or "
+            "--no-journal";
     }
     return line;
 }
@@ -299,6 +262,12 @@ Options:
   --trace=DIR             write a screen snapshot before every key read and
                           mode set, and DIR/events.log
   --run=FILE              run the statements of FILE instead of the program
+  --resume                go on with the unfinished session of BASENAME (or,
+                          without one, the latest): its journal replayed,
+                          then live with the time left as it was
+  --no-journal            keep no journal of this session
+  --record=FILE           write the session's keys and clock readings to FILE,
+                          a key script that replays the run
   --scale=N               window size: N times 640x480 (1-8; default: the
                           largest that fits the screen)
   --fullscreen            window fills the screen
@@ -312,6 +281,9 @@ Options:
   --visual-bell           show every tone (a frame flash, the terminal's
                           visual bell) even where sound plays
   --help, --version       this text, the version
+
+Every session on a data set is journalled in $XDG_STATE_HOME/verimont (default
+~/.local/state/verimont), key by key, so that it survives a crash.
 
 Exit status: the program's own (0 after F10, 1 after the main menu's exit),
 2 when a data file cannot be opened, 3 when scripted input ran out, 64 for a

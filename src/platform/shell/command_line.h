@@ -24,12 +24,6 @@ inline constexpr int kUsageExitStatus = 64;
 // --video=auto: the first front-end that can show here (front_ends.h).
 inline constexpr std::string_view kAutomaticVideo = "auto";
 
-enum class ClockChoice
-{
-    real,
-    simulated
-};
-
 // Where the results of a timed test are kept: the user's state folder
 // where keys come from the user (not from a key script), a folder of the
 // user's choosing, or nowhere.
@@ -61,6 +55,11 @@ struct Options
     std::optional<std::filesystem::path> dump_prefix;
     std::optional<std::filesystem::path> trace_folder;
     std::optional<std::filesystem::path> run_file;
+    // The session's journal: none (--no-journal); replayed first (--resume);
+    // also written to a file of the user's (--record=FILE).
+    bool no_journal = false;
+    bool resume = false;
+    std::optional<std::filesystem::path> record_file;
     int scale = kDefaultScale;
     bool fullscreen = false;
     ResultsChoice results = ResultsChoice::automatic;

@@ -217,6 +217,29 @@ KeyScript parse_key_script(std::string_view text)
     return script;
 }
 
+std::string key_tokens(std::span<const std::uint8_t> key)
+{
+    const bool extended = key.size() == 2 && key[0] == 0;
+    if (extended || key.size() == 1) {
+        const std::uint8_t code = key.back();
+        for (const NamedKey& named : kNamedKeys) {
+            if (named.extended == extended && named.code == code) {
+                return std::string(named.name);
+            }
+        }
+        // A text holds any printable character but its own quote; '#' is
+        // safe inside one.
+        if (!extended && code > 32 && code < 127 && code != '"') {
+            return std::string{'"', static_cast<char>(code), '"'};
+        }
+    }
+    std::string tokens;
+    for (const std::uint8_t byte : key) {
+        tokens += (tokens.empty() ? "" : " ") + std::to_string(byte);
+    }
+    return tokens;
+}
+
 KeyScript load_key_script(const std::filesystem::path& file)
 {
     const WholeFile whole = read_whole_file(file);

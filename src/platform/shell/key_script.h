@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,6 +55,11 @@ struct KeyScript
 };
 
 KeyScript parse_key_script(std::string_view text);
+
+// One key (a byte, or 0 and an extended key's code) as the tokens that give
+// it: its name where it has one (ENTER, F1), a printable character as a
+// text ("A"), else its byte values (0 132).
+std::string key_tokens(std::span<const std::uint8_t> key);
 
 // Reads and parses a key script file; an error reads "FILE:LINE: ..." (or
 // "FILE: cannot be read").

@@ -1,10 +1,12 @@
 #include "platform/shell/session.h"
 
+#include <chrono>
 #include <cstdio>
 
 #include "platform/edge/notes.h"
 #include "platform/shell/console_sources.h"
 #include "platform/shell/front_ends.h"
+#include "platform/shell/journal_file.h"
 #include "platform/shell/key_script_source.h"
 #include "platform/shell/screen_dump.h"
 #include "platform/shell/state_folder.h"
@@ -49,19 +51,30 @@ Session::~Session()
     }
 }
 
-std::unique_ptr<Session> Session::open(const Options& options, std::string& error)
+std::unique_ptr<Session> Session::open(const Options& given, std::string& error)
 {
     // The key script first, so that a wrong one opens no window.
     KeyScript script;
-    if (options.key_script) {
-        script = load_key_script(*options.key_script);
+    if (given.key_script) {
+        script = load_key_script(*given.key_script);
         if (!script.error.empty()) {
             error = script.error;
             return nullptr;
         }
     }
+    Options options = given;
+    JournalPlan plan = plan_journal(options, error);
+    if (!error.empty()) {
+        return nullptr;
+    }
     std::unique_ptr<Session> session(new Session(options));
-    if (options.clock == ClockChoice::simulated) {
+    session->journal_plan_ = std::move(plan);
+    const std::optional<Journal>& resume = session->journal_plan_.resume;
+    if (resume) {
+        auto clock = std::make_unique<ResumedClock>(resume->header.started, options.clock);
+        session->resumed_clock_ = clock.get();
+        session->clock_ = std::move(clock);
+    } else if (options.clock == ClockChoice::simulated) {
         session->clock_ = std::make_unique<VirtualClock>(options.clock_start);
     } else {
         session->clock_ = std::make_unique<RealClock>();
@@ -79,8 +92,16 @@ std::unique_ptr<Session> Session::open(const Options& options, std::string& erro
         drive_map(options), options.printer
                                 ? PrinterTarget{PrinterKind::file, *options.printer, true}
                                 : default_printer(own_files_folder(options)));
+    Host* host = session->host_.get();
+    HostFiles* files = session->files_.get();
+    if (resume) {
+        session->quiet_host_ = std::make_unique<QuietHost>(*host);
+        session->quiet_files_ = std::make_unique<QuietFiles>(*files);
+        host = session->quiet_host_.get();
+        files = session->quiet_files_.get();
+    }
     session->pc_ = std::make_unique<EmulatedPc>(
-        *session->host_, program_clock, *session->files_,
+        *host, program_clock, *files,
         standard_output_is_terminal() ? StandardOutput::screen : StandardOutput::redirected);
     if (options.trace_folder) {
         session->trace_ = std::make_unique<Trace>(*options.trace_folder, session->pc_->display());
@@ -88,17 +109,77 @@ std::unique_ptr<Session> Session::open(const Options& options, std::string& erro
         if (!error.empty()) {
             return nullptr;
         }
-        session->pc_->set_observer(session->trace_.get());
+        session->observers_.add(*session->trace_);
+    }
+    error = session->open_journals();
+    if (!error.empty()) {
+        return nullptr;
+    }
+    if (!session->observers_.empty()) {
+        session->pc_->set_observer(&session->observers_);
     }
     session->open_key_source(std::move(script));
     session->pc_->set_console_source(session->console_.get());
     return session;
 }
 
+std::string Session::open_journals()
+{
+    const std::string data_set =
+        options_.has_base_name ? data_set_path(options_.data_folder, options_.base_name) : "";
+    const JournalHeader header{data_set, clock_->now()};
+    if (options_.record_file) {
+        const std::filesystem::path& path = *options_.record_file;
+        std::string error;
+        // Opened at once, so that a recording that cannot be written stops
+        // the run before it starts.
+        auto file = std::make_shared<std::unique_ptr<JournalFile>>(
+            JournalFile::begin(path, OutputRule::named, error));
+        if (*file == nullptr) {
+            return "--record=" + error;
+        }
+        recording_ = std::make_unique<JournalWriter>(
+            "the recording " + path.string(), header, *clock_, pc_->display(),
+            [file](std::string& /*error*/) { return std::move(*file); });
+        observers_.add(*recording_);
+    }
+    if (!journal_plan_.path) {
+        return "";
+    }
+    const std::filesystem::path path = *journal_plan_.path;
+    const std::string what = "the journal " + path.string();
+    if (journal_plan_.resume) {
+        journal_ = std::make_unique<JournalWriter>(
+            what, std::nullopt, *clock_, pc_->display(),
+            [path, whole = journal_plan_.resume->whole_bytes](std::string& error) {
+                return JournalFile::continue_at(path, whole, error);
+            });
+        journal_->set_writing(false);
+    } else {
+        // This session's first key replaces what is there: an unfinished
+        // session is kept as .old, a finished one goes.
+        const bool keep_unfinished = journal_plan_.unfinished_there;
+        journal_ = std::make_unique<JournalWriter>(
+            what, header, *clock_, pc_->display(), [path, keep_unfinished](std::string& error) {
+                std::string ignored;
+                if (keep_unfinished && keep_as_old(path, ignored)) {
+                    note("the unfinished session is kept as " + old_journal_path(path).string());
+                } else if (!keep_unfinished) {
+                    std::error_code none;
+                    std::filesystem::remove(path, none);
+                }
+                return JournalFile::begin(path, OutputRule::data_file, error);
+            });
+    }
+    observers_.add(*journal_);
+    return "";
+}
+
 std::string Session::open_front_end()
 {
-    const FrontEndSettings settings{options_.scale, options_.fullscreen, options_.base_name,
-                                    own_files_folder(options_), options_.visual_bell};
+    const FrontEndSettings settings{options_.scale,       options_.fullscreen,
+                                    options_.base_name,   own_files_folder(options_),
+                                    options_.visual_bell, journal_plan_.title_note};
     if (options_.video != kAutomaticVideo) {
         // Forced: the front-end tries whatever it can reach.
         const FrontEnd* front_end = find_front_end(options_.video);
@@ -165,19 +246,78 @@ std::string Session::listen_to_program()
     }
     if (folder) {
         results_ = std::make_unique<ResultsStore>(*folder, options_.time_factor);
-        program_events_.add(*results_);
+        // A resumed session's replay computes again only what the session
+        // already kept: the results are listened to once it goes live.
+        if (!journal_plan_.resume) {
+            program_events_.add(*results_);
+        }
     }
     return "";
 }
 
 void Session::open_key_source(KeyScript script)
 {
-    if (options_.key_script) {
+    if (journal_plan_.resume) {
+        std::unique_ptr<ConsoleSource> live;
+        if (!keyboard_ && !standard_input_is_terminal()) {
+            live = std::make_unique<StandardInputSource>();
+        }
+        auto replay = std::make_unique<JournalReplay>(journal_plan_.resume->records,
+                                                      *resumed_clock_, pc_->display(), *quiet_host_,
+                                                      std::move(live), [this] { go_live(); });
+        replay_ = replay.get();
+        quiet_host_->set_replay(replay_);
+        replay_started_ = std::chrono::steady_clock::now();
+        console_ = std::move(replay);
+    } else if (options_.key_script) {
         console_ = std::make_unique<KeyScriptSource>(
             std::move(script), *clock_, *host_,
             [this](const std::string& name) { take_snapshot(name); });
     } else if (!keyboard_ && !standard_input_is_terminal()) {
         console_ = std::make_unique<StandardInputSource>();
+    }
+}
+
+void Session::go_live()
+{
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - replay_started_;
+    char seconds[32] = {};
+    std::snprintf(seconds, sizeof seconds, "%.2f", took.count());
+    note("the session of " + options_.base_name +
+         " resumed: " + std::to_string(journal_plan_.resume->records.size()) +
+         " keys replayed in " + seconds + " s");
+    quiet_host_->go_live();
+    quiet_files_->go_live();
+    if (results_) {
+        program_events_.add(*results_);
+    }
+    if (journal_) {
+        journal_->set_writing(true);
+    }
+}
+
+void Session::end_normally()
+{
+    if (journal_) {
+        journal_->finish();
+    }
+    if (recording_) {
+        recording_->finish();
+    }
+}
+
+void Session::set_journal_aside(const std::string& why)
+{
+    if (!journal_plan_.path) {
+        return;
+    }
+    const std::filesystem::path& path = *journal_plan_.path;
+    std::string error;
+    if (keep_as_old(path, error)) {
+        note(why + ": the journal is kept as " + old_journal_path(path).string() +
+             ", and the session starts afresh");
+    } else {
+        note(why + ": " + error);
     }
 }
 

@@ -36,6 +36,7 @@ cp "$4".* "$work/data/"
 data=$work/data/$base_name
 export ASAN_OPTIONS=detect_leaks=0  # the X and audio libraries leak at exit
 export SDL_AUDIODRIVER=dummy
+export XDG_STATE_HOME=$work/state  # the runs' journals
 unset WAYLAND_DISPLAY
 
 fail() {

@@ -1,0 +1,111 @@
+#!/usr/bin/env bash
+# Journalled sessions of the real program, headless: resumed from a journal
+# cut at every byte of its last record, resumed on the host's clock with the
+# time away not counted, the unfinished session mentioned at a normal start,
+# and odd journals (another data set's, not a journal, too large, one that
+# leads elsewhere since the data set changed) set aside as .old with the
+# session starting afresh.
+#
+# Usage: sessions.sh VERIMONT BASENAME WORKDIR
+set -euo pipefail
+verimont=$(realpath "$1")
+work=$3/journal-sessions
+rm -rf "$work"
+mkdir -p "$work/data" "$work/runs"
+cp "$2".* "$work/data/"
+base_name=$(basename "$2")
+data=$work/data/$base_name
+export XDG_STATE_HOME=$work/state
+journals=$XDG_STATE_HOME/verimont
+
+fail() {
+  echo "FAILED: $*" >&2
+  exit 1
+}
+# run NAME [ARGUMENTS...] <stdin: the run's dump is runs/NAME.txt/.attr, its
+# standard error runs/NAME.err; the status is not checked.
+run() {
+  local name=$1
+  shift
+  "$verimont" --video=none --dump="$work/runs/$name" "$@" >"$work/runs/$name.out" \
+    2>"$work/runs/$name.err" || true
+}
+same_screen() {  # A B
+  cmp -s "$work/runs/$1.txt" "$work/runs/$2.txt" && cmp -s "$work/runs/$1.attr" "$work/runs/$2.attr"
+}
+journal() { ls "$journals"/"$base_name"-*.keys; }
+
+# Into the timed test's first sheet: three marks and the time shown.
+printf '2\rA\rB\rT\rC\r' | run made --clock=virtual "$data"
+whole=$(journal)
+[ "$(grep -c '# at ' "$whole")" = 10 ] || fail "the journal holds $(grep -c '# at ' "$whole") keys, not 10"
+grep -q '^# finished' "$whole" && fail "a session whose input ran out is marked finished"
+cp "$whole" "$work/whole.keys"
+
+# A journal cut anywhere in its last record resumes to the key before it.
+last_start=$(($(head -n -1 "$work/whole.keys" | wc -c)))
+size=$(wc -c <"$work/whole.keys")
+head -c "$last_start" "$work/whole.keys" >"$whole"
+run before-last --clock=virtual --resume </dev/null
+cp "$work/whole.keys" "$whole"
+run all --clock=virtual --resume </dev/null
+same_screen before-last all && fail "the last key changes nothing: the cut test would show nothing"
+for ((cut = last_start; cut < size; cut++)); do
+  head -c "$cut" "$work/whole.keys" >"$whole"
+  run cut --clock=virtual --resume </dev/null
+  same_screen cut before-last || fail "cut at byte $cut of $size: not the screen before the last key"
+done
+
+# Resumed on the host's clock, the 1988 session goes on from its own last
+# reading: the time away (decades) does not count, and the minutes left are
+# those of a run that never stopped.
+cp "$work/whole.keys" "$whole"
+printf 'D\r' | run resumed-live --resume
+printf '2\rA\rB\rT\rC\rD\r' | run never-stopped --clock=virtual --no-journal "$data"
+same_screen resumed-live never-stopped || fail "the resumed session differs from one never stopped"
+grep -q 'TIME REMAINING: *30' "$work/runs/resumed-live.txt" ||
+  fail "no 30 minutes left after resuming: $(grep -a 'TIME' "$work/runs/resumed-live.txt")"
+grep -q "resumed: 10 keys replayed" "$work/runs/resumed-live.err" || fail "no note of the replay"
+[ "$(grep -c '# at ' "$whole")" = 12 ] || fail "the resumed session's keys are not appended"
+
+# A normal start says an unfinished session is there; its first key keeps
+# the old one as .old.
+cp "$whole" "$work/resumed.keys"
+printf '1\r' | run notice --clock=virtual "$data"
+grep -qF "an unfinished session of $base_name from 1988-01-05 15:04: verimont --resume to go on" \
+  "$work/runs/notice.err" || fail "no notice: $(cat "$work/runs/notice.err")"
+cmp -s "$whole.old" "$work/resumed.keys" || fail "the unfinished session was not kept as .old"
+printf '\0\x44' | run finished --clock=virtual --no-journal "$data"
+printf '\0\x44' | run finishing --clock=virtual "$data"
+tail -n 1 "$whole" | grep -qx '# finished' || fail "F10 did not finish the journal"
+run nothing-to-resume --clock=virtual --resume "$data" </dev/null
+grep -q "no unfinished session of $base_name to resume: starting afresh" \
+  "$work/runs/nothing-to-resume.err" || fail "resuming a finished session: $(cat "$work/runs/nothing-to-resume.err")"
+
+# Odd journals: each set aside as .old with a message, the session afresh.
+odd() {  # NAME EXPECTED_MESSAGE: the journal now in place
+  local name=$1 message=$2 kept
+  kept=$(mktemp)
+  cp "$whole" "$kept"
+  rm -f "$whole.old"
+  printf '2\r' | run "$name" --clock=virtual --resume "$data"
+  grep -qF "$message" "$work/runs/$name.err" || fail "$name: $(cat "$work/runs/$name.err")"
+  grep -qF "kept as $whole.old" "$work/runs/$name.err" || fail "$name: not kept: $(cat "$work/runs/$name.err")"
+  cmp -s "$kept" "$whole.old" || fail "$name: the .old is not the journal"
+  grep -q 'SECTION I' "$work/runs/$name.txt" || fail "$name: the session did not start afresh"
+  rm -f "$kept"
+}
+sed "s|^# data set .*|# data set /elsewhere/$base_name|" "$work/whole.keys" >"$whole"
+odd other-data-set "is of another data set (/elsewhere/$base_name)"
+printf 'not a journal\n' >"$whole"
+odd not-a-journal ":1: not a verimont journal"
+{ cat "$work/whole.keys"; head -c 1100000 /dev/zero | tr '\0' '#'; } >"$whole"
+odd too-large "is larger than 1048576 bytes"
+# The data set changed since: a text of its main menu reads otherwise.
+cp "$work/whole.keys" "$whole"
+cp -r "$work/data" "$work/data-before"
+grep -q "question by question" "$data.FRM" || fail "no text to change in the frame file"
+sed -i "s/question by question/question to question/" "$data.FRM"
+odd diverged "no longer leads where it did"
+rm -rf "$work/data" && mv "$work/data-before" "$work/data"
+echo "journalled sessions: ok"
