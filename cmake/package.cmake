@@ -5,6 +5,7 @@
 #   bin/verimont-{cfg,frame,pic,section}tool   the authoring tools
 #   lib/verimont/verimont-*.so         the window and terminal front-ends
 #   share/verimont/sample/             the sample data set and its booklet
+#   share/verimont/verimont.html       the web page, where verimont_web_page built it
 #   share/man/man1/verimont.1.gz       the manual page
 #   share/applications/, share/icons/  the desktop entry and its icon
 #   share/doc/verimont/                README, copyright, changelog
@@ -35,6 +36,18 @@ endforeach()
 install(DIRECTORY ${PROJECT_BINARY_DIR}/data/sample/ DESTINATION ${CMAKE_INSTALL_DATADIR}/verimont/sample
         FILES_MATCHING PATTERN "KW52.CFG" PATTERN "KW52.FRM" PATTERN "KW52.IND" PATTERN "*.PIC"
         PATTERN "*.CMP" PATTERN "booklet.html" PATTERN "booklet.pdf")
+
+# The web page as a release artefact of this build: the target
+# verimont_web_page builds it from this tree (scripts/web-build.sh, which
+# needs Emscripten) into web/, and the install takes its single file where
+# it was built.
+add_custom_target(verimont_web_page
+  COMMAND ${PROJECT_SOURCE_DIR}/scripts/web-build.sh ${PROJECT_BINARY_DIR} ${PROJECT_BINARY_DIR}/web
+  DEPENDS sample_data
+  COMMENT "The web page from this build"
+  VERBATIM USES_TERMINAL)
+install(FILES ${PROJECT_BINARY_DIR}/web/verimont.html DESTINATION ${CMAKE_INSTALL_DATADIR}/verimont
+        OPTIONAL)
 
 # The manual page and the changelog compressed, as Debian keeps them.
 set(compressed ${PROJECT_BINARY_DIR}/packaging)
