@@ -5,10 +5,7 @@
 #include <chrono>
 #include <deque>
 #include <fstream>
-#include <random>
 #include <sstream>
-#include <stdexcept>
-#include <system_error>
 
 #include "platform/edge/clocks.h"
 #include "platform/edge/headless_host.h"
@@ -16,24 +13,10 @@
 #include "platform/pc/cga_font.h"
 #include "platform/pc/emulated_pc.h"
 #include "platform/shell/key_script.h"
+#include "support/temporary_folder.h"
 
 namespace verimont::testing {
 namespace {
-
-std::filesystem::path make_temporary_folder()
-{
-    std::random_device random;
-    const std::filesystem::path base = std::filesystem::temp_directory_path();
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::filesystem::path folder =
-            base / ("verimont-test-" + std::to_string(random()) + std::to_string(attempt));
-        std::error_code error;
-        if (std::filesystem::create_directory(folder, error)) {
-            return folder;
-        }
-    }
-    throw std::runtime_error("cannot create a temporary folder");
-}
 
 class EventRecorder : public platform::Observer
 {
@@ -77,8 +60,7 @@ class QueuedConsole : public platform::ConsoleSource
 struct Machine::State
 {
     State()
-        : folder(make_temporary_folder()),
-          console(clock),
+        : console(clock),
           files(platform::DriveMap(folder), {platform::PrinterKind::file, folder / "PRINTER.TXT"}),
           pc(host, clock, files),
           runtime(pc)
@@ -86,13 +68,9 @@ struct Machine::State
         pc.set_console_source(&console);
         pc.set_observer(&recorder);
     }
-    ~State()
-    {
-        std::error_code error;
-        std::filesystem::remove_all(folder, error);
-    }
-
-    std::filesystem::path folder;
+    // First, so that it is removed last, after everything that uses it.
+    TemporaryFolder temporary;
+    std::filesystem::path folder = temporary.path();
     platform::HeadlessHost host;
     platform::VirtualClock clock;
     QueuedConsole console;
