@@ -22,6 +22,7 @@
 #include "platform/pc/presenter.h"
 #include "platform/program_events.h"
 #include "platform/sdl/sdl_window.h"
+#include "platform/sdl/sdl_x_errors.h"
 
 union SDL_Event;
 struct SDL_KeyboardEvent;
@@ -99,6 +100,9 @@ class SdlHost final : public Host, public ProgramEvents
     // The cue frame of a tone of that length, after those still showing.
     void show_cue(std::chrono::microseconds duration);
 
+    // First, so that it outlives SDL_Quit in the destructor and the
+    // connections it closes.
+    XErrorFilter x_errors_;
     WindowOptions options_;
     std::unique_ptr<SdlWindow> window_;
     std::unique_ptr<SdlSpeaker> speaker_;
