@@ -116,6 +116,30 @@ TEST(JournalText, ReadsBackWhatItWritesAndIsAKeyScriptOfTheSameKeysAndWaits)
     EXPECT_EQ(seen, expected);
 }
 
+// Extended time is in the header where there was any, so that a resumed
+// session's clock runs as the session's did.
+TEST(JournalText, KeepsTheTimeFactorOfExtendedTime)
+{
+    struct Case
+    {
+        double factor;
+        std::string line;  // "" for none
+    };
+    const Case cases[] = {{1.0, ""}, {1.25, "# time factor 1.25\n"}, {4.0, "# time factor 4\n"}};
+    for (const Case& c : cases) {
+        const std::string text = journal_header_text({"/d/KW52", kStart, c.factor});
+        EXPECT_EQ(text.find("# time factor") == std::string::npos
+                      ? ""
+                      : text.substr(text.find("# time factor")),
+                  c.line);
+        const Journal journal =
+            parse_journal(text + "ENTER  # at 2027-01-02T05:54:09.00 screen 0000000000000001\n");
+        ASSERT_EQ(journal.error, "") << text;
+        EXPECT_EQ(journal.header.time_factor, c.factor);
+        EXPECT_EQ(journal.records.size(), 1U);
+    }
+}
+
 TEST(JournalText, ACutAnywhereInTheLastRecordLeavesTheRecordsBeforeIt)
 {
     const std::vector<JournalRecord> records = sample_records();
@@ -163,6 +187,9 @@ TEST(JournalText, RefusesWhatIsNotAJournalNamingTheLine)
         {header + "BOGUS  # at 2027-01-02T05:54:09.00 screen 0000000000000001\n",
          "4: not a key: unknown key `BOGUS`"},
         {header + good + "# finished\n" + good, "6: keys after the end of the session"},
+        {header + "# time factor 4.5\n", "4: a time factor that does not read"},
+        {header + "# time factor 1.5s\n", "4: a time factor that does not read"},
+        {header + "# time factor 1e0\n", "4: a time factor that does not read"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(parse_journal(c.text).error, c.error) << c.text;

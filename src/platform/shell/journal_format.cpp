@@ -6,6 +6,7 @@
 #include <span>
 
 #include "platform/edge/clocks.h"
+#include "platform/shell/command_line.h"
 #include "platform/shell/key_script.h"
 
 namespace verimont::platform {
@@ -13,6 +14,7 @@ namespace {
 
 constexpr std::string_view kDataSetPrefix = "# data set ";
 constexpr std::string_view kStartedPrefix = "# started ";
+constexpr std::string_view kTimeFactorPrefix = "# time factor ";
 constexpr std::string_view kReadingMark = "# at ";
 constexpr std::string_view kScreenMark = " screen ";
 constexpr std::size_t kReadingCharacters = 22;  // YYYY-MM-DDTHH:MM:SS.cc
@@ -34,6 +36,15 @@ bool parse_reading(std::string_view text, DateTime& reading)
     hundredths = (text[20] - '0') * 10 + (text[21] - '0');
     reading.time.hundredths = hundredths;
     return true;
+}
+
+// A factor --time-factor takes, as time_factor_text() writes it.
+bool parse_time_factor(std::string_view text, double& factor)
+{
+    const char* end = text.data() + text.size();
+    auto [stop, error] = std::from_chars(text.data(), end, factor, std::chars_format::fixed);
+    return error == std::errc{} && stop == end && factor >= kMinTimeFactor &&
+           factor <= kMaxTimeFactor;
 }
 
 bool parse_digest(std::string_view text, std::uint64_t& digest)
@@ -95,10 +106,22 @@ bool blank_or_comment(std::string_view line)
 
 }  // namespace
 
+std::string time_factor_text(double factor)
+{
+    char text[32];
+    const auto [end, error] = std::to_chars(text, text + sizeof text, factor);
+    return error == std::errc{} ? std::string(text, end) : std::string();
+}
+
 std::string journal_header_text(const JournalHeader& header)
 {
-    return std::string(kJournalFirstLine) + "\n" + std::string(kDataSetPrefix) + header.data_set +
-           "\n" + std::string(kStartedPrefix) + date_time_text(header.started) + "\n";
+    std::string text = std::string(kJournalFirstLine) + "\n" + std::string(kDataSetPrefix) +
+                       header.data_set + "\n" + std::string(kStartedPrefix) +
+                       date_time_text(header.started) + "\n";
+    if (header.time_factor != 1.0) {
+        text += std::string(kTimeFactorPrefix) + time_factor_text(header.time_factor) + "\n";
+    }
+    return text;
 }
 
 std::string journal_record_text(const JournalRecord& record)
@@ -149,6 +172,11 @@ Journal parse_journal(std::string_view text)
             has_start = parse_reading(line.substr(kStartedPrefix.size()), journal.header.started);
             if (!has_start) {
                 journal.error = failure(number, "a start time that does not read");
+            }
+        } else if (starts_with(line, kTimeFactorPrefix) && journal.records.empty()) {
+            if (!parse_time_factor(line.substr(kTimeFactorPrefix.size()),
+                                   journal.header.time_factor)) {
+                journal.error = failure(number, "a time factor that does not read");
             }
         } else if (line == kJournalFinishedLine) {
             journal.finished = true;

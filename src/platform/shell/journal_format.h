@@ -4,10 +4,13 @@
 //   # verimont journal 1
 //   # data set /home/ann/tests/KW52
 //   # started 2027-01-02T05:54:08.00
+//   # time factor 1.5
 //   WAIT 152cs "2"  # at 2027-01-02T05:54:09.52 screen 3fa2c1d04b5e6f70
 //   ENTER  # at 2027-01-02T05:54:10.01 screen 00112233445566aa
 //   # finished
 //
+// The time factor line is there where the session's timed sheets ran on
+// extended time (--time-factor above 1): a resumed session goes on with it.
 // One key a line: the time the program waited for it (WAIT, left out when
 // none), the key, and in the comment the clock reading at its arrival and a
 // digest of the screen it was typed at. A key the program found waiting at
@@ -37,8 +40,9 @@ inline constexpr std::string_view kTypedAheadPrefix = "# ahead ";
 
 struct JournalHeader
 {
-    std::string data_set;  // the data set's full path, without extension
-    DateTime started;      // the clock reading when the session began
+    std::string data_set;      // the data set's full path, without extension
+    DateTime started;          // the clock reading when the session began
+    double time_factor = 1.0;  // the timed sheets' clock ran this much slower
 };
 
 struct JournalRecord
@@ -62,6 +66,8 @@ struct Journal
 };
 
 std::string journal_header_text(const JournalHeader& header);
+// A time factor in the fewest digits that read back as the same number.
+std::string time_factor_text(double factor);
 // One line, with its line end.
 std::string journal_record_text(const JournalRecord& record);
 

@@ -127,7 +127,7 @@ std::string Session::open_journals()
 {
     const std::string data_set =
         options_.has_base_name ? data_set_path(options_.data_folder, options_.base_name) : "";
-    const JournalHeader header{data_set, clock_->now()};
+    const JournalHeader header{data_set, clock_->now(), options_.time_factor};
     if (options_.record_file) {
         const std::filesystem::path& path = *options_.record_file;
         std::string error;

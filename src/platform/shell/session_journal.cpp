@@ -5,6 +5,7 @@
 #include "platform/edge/clocks.h"
 #include "platform/edge/notes.h"
 #include "platform/shell/journal_file.h"
+#include "platform/shell/journal_format.h"
 #include "platform/shell/state_folder.h"
 
 namespace verimont::platform {
@@ -123,6 +124,12 @@ JournalPlan plan_journal(Options& options, std::string& error)
         return plan;
     }
     if (options.resume) {
+        // The replay's minutes are the session's own only on its own clock.
+        if (journal.header.time_factor != options.time_factor) {
+            note("the session goes on with the time factor it started with (" +
+                 time_factor_text(journal.header.time_factor) + ")");
+            options.time_factor = journal.header.time_factor;
+        }
         plan.resume = journal;
         return plan;
     }

@@ -67,10 +67,25 @@ grep -q 'TIME REMAINING: *30' "$work/runs/resumed-live.txt" ||
   fail "no 30 minutes left after resuming: $(grep -a 'TIME' "$work/runs/resumed-live.txt")"
 grep -q "resumed: 10 keys replayed" "$work/runs/resumed-live.err" || fail "no note of the replay"
 [ "$(grep -c '# at ' "$whole")" = 12 ] || fail "the resumed session's keys are not appended"
+cp "$whole" "$work/resumed.keys"
+
+# Extended time is the session's: resumed without --time-factor, or with
+# another, the session goes on with the factor it started with.
+rm -f "$whole"
+printf '2\rA\r' | run extended --clock=virtual --time-factor=1.5 "$data"
+grep -qx '# time factor 1.5' "$whole" || fail "the journal does not keep the time factor"
+for other in "" --time-factor=2; do
+  run extended-resumed --clock=virtual --resume $other "$data" </dev/null
+  grep -qF "the session goes on with the time factor it started with (1.5)" \
+    "$work/runs/extended-resumed.err" || fail "resumed with '$other': $(cat "$work/runs/extended-resumed.err")"
+done
+run extended-same --clock=virtual --resume --time-factor=1.5 "$data" </dev/null
+grep -q "time factor" "$work/runs/extended-same.err" &&
+  fail "resumed with its own factor: $(cat "$work/runs/extended-same.err")"
+cp "$work/resumed.keys" "$whole"
 
 # A normal start says an unfinished session is there; its first key keeps
 # the old one as .old.
-cp "$whole" "$work/resumed.keys"
 printf '1\r' | run notice --clock=virtual "$data"
 grep -qF "an unfinished session of $base_name from 1988-01-05 15:04: verimont --resume to go on" \
   "$work/runs/notice.err" || fail "no notice: $(cat "$work/runs/notice.err")"
