@@ -93,6 +93,12 @@ std::optional<std::uint8_t> SdlHost::read_key()
         show_if_due();
         handle_events(milliseconds_until_due(now_milliseconds()));
     }
+    if (!options_.title_note.empty()) {
+        options_.title_note.clear();
+        if (title_note_until_ == 0) {
+            show_title(nullptr);
+        }
+    }
     return keyboard_.pop();
 }
 

@@ -33,8 +33,10 @@ class SdlSpeaker;
 
 struct WindowOptions
 {
-    std::string data_set_name;                // in the title and in screenshot names
-    std::string title_note;                   // in the title after the name, where not empty
+    std::string data_set_name;  // in the title and in screenshot names
+    // In the title after the name, where not empty, until the program reads
+    // its first key (which begins the session's own journal).
+    std::string title_note;
     std::filesystem::path screenshot_folder;  // where Ctrl+F5 saves screenshots
     WindowSize size;
     // Reports on standard error when the first frame was shown (as

@@ -4,7 +4,8 @@
 # the 4:3 spreading and the whole-factor enlargement, with the headless
 # screen dump of the same statements; the title, a resize, the screenshot
 # key, closing the window, and the error beep recorded through SDL's disk
-# audio driver. Also reports the time to the first frame, the CPU taken
+# audio driver, and the note of an unfinished session in the title. Also
+# reports the time to the first frame, the CPU taken
 # while the window waits for a key, and the time from key to frame.
 #
 # Usage: window_under_xvfb.sh VERIMONT COMPARE MEASURE_TONE BASENAME WORKDIR
@@ -86,13 +87,16 @@ x() { timeout 10 "$@"; }
 
 pid=0
 # Starts the program in a window in folder $1; the environment comes first.
+# RUN_FILE names the statements to run (echo.run; "none": the program).
 start_window() {
   local folder=$1 run=${RUN_FILE:-echo.run}
   shift
   launched_ns=$(date +%s%N)
+  local statements=(--run="../$run")
+  [ "$run" = none ] && statements=()
   # shellcheck disable=SC2086 # EXTRA_ARGS holds whole words
   (cd "$folder" && exec env "$@" "$verimont" --video="${VIDEO:-sdl}" --scale=2 ${EXTRA_ARGS:-} \
-    --run="../$run" "$data" \
+    "${statements[@]}" "$data" \
     >stdout 2>stderr) &
   pid=$!
   window=""
@@ -307,5 +311,26 @@ press Tab "X=9"
 press shift+a "X=65"
 PRESS_MODE=type press "@" "X=64"
 expect_exit 0 "after the keys"
+
+# 5. The program with an unfinished session left by a run whose input ran
+# out: the title says so until the first key, which begins this session's
+# own journal (the unfinished one is kept aside).
+(cd "$work/headless" && printf '2\r' | "$verimont" --video=none --clock=virtual "$data" \
+  >unfinished.stdout 2>unfinished.stderr) || true
+mkdir -p "$work/unfinished"
+RUN_FILE=none start_window "$work/unfinished"
+case $(x xdotool getwindowname "$window") in
+  "verimont — $base_name — an unfinished session from "*": verimont --resume to go on") ;;
+  *) fail "no unfinished session in the title: '$(x xdotool getwindowname "$window")'" ;;
+esac
+x xdotool key space
+for _ in $(seq 100); do
+  [ "$(x xdotool getwindowname "$window")" = "verimont — $base_name" ] && break
+  sleep 0.1
+done
+[ "$(x xdotool getwindowname "$window")" = "verimont — $base_name" ] ||
+  fail "the title keeps its note after the first key: '$(x xdotool getwindowname "$window")'"
+x "$here/close_window.py" "$window"
+expect_exit 0 "after the unfinished session's note"
 
 echo "the window passed"
