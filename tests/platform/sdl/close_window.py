@@ -13,4 +13,7 @@ message = protocol.event.ClientMessage(
     data=(32, [screen.intern_atom("WM_DELETE_WINDOW"), X.CurrentTime, 0, 0, 0]),
 )
 window.send_event(message, event_mask=X.NoEventMask)
-screen.flush()
+# A round trip before the connection closes: a busy server can take the
+# closed connection first and drop a request that was only flushed.
+screen.sync()
+screen.close()
