@@ -101,9 +101,11 @@ fi
 
 # Standard output gone (its reader ended, or closed): the run goes on to its
 # own end, says it once, and no file takes standard output's place.
+# More than a pipe holds (64 KiB), so that the writing meets the closed
+# pipe however soon the reader ends.
 fresh stdout-broken
-printf 'DCLSTR 10 200 "4,S"\n' >out.run
-for _ in $(seq 50); do printf 'SETSTR "S,"AB""\n.print S\n' >>out.run; done
+printf 'DCLSTR 10 200 "4,S"\nSETSTR "S,"AB""\n' >out.run
+for _ in $(seq 12000); do printf '.print S\n' >>out.run; done
 printf 'SETSTR "S,"END""\n' >>out.run
 run --run=out.run 2>err | true
 status=${PIPESTATUS[0]}

@@ -652,10 +652,18 @@ await send('Page.navigate', { url: page });
 await waitFor('the page did not open', 'typeof Module === "object" && Module.verimontPaints > 0', 20);
 await evaluate(`localStorage.setItem('verimont-results', ${JSON.stringify(JSON.stringify(stored))});
                 localStorage.setItem('verimont-settings', '{"timeFactor": 1.5, "visualBell": true}')`);
-await send('Page.navigate', { url: 'about:blank' });
-await waitFor('the page did not close', 'typeof Module === "undefined"', 10);
-await send('Page.navigate', { url: page });
-await waitFor('the page did not open again', 'typeof Module === "object" && Module.verimontPaints > 0', 20);
+// What one page wrote to the storage reaches the next page's start once the
+// browser has committed it, which a loaded machine can delay past a quick
+// navigation: the page opens again until its start found the documents.
+for (let opened = 1; ; ++opened) {
+  await send('Page.navigate', { url: 'about:blank' });
+  await waitFor('the page did not close', 'typeof Module === "undefined"', 10);
+  await send('Page.navigate', { url: page });
+  await waitFor('the page did not open again', 'typeof Module === "object" && Module.verimontPaints > 0', 20);
+  const found = await evaluate(`FS.readdir('/results').filter((name) => name.endsWith('.json')).length`);
+  if (found === 3) break;
+  if (opened === 5) fail(`the page's start found ${found} of the 3 stored results, 5 times`);
+}
 const history = await evaluate(`(() => { document.getElementById('history').click();
   return [document.getElementById('history-table').textContent,
           document.querySelectorAll('#panel polyline').length,

@@ -59,6 +59,7 @@ std::unique_ptr<SdlHost> SdlHost::open(const WindowOptions& options, std::string
 SdlHost::SdlHost(const WindowOptions& options, std::unique_ptr<SdlWindow> window)
     : options_(options),
       window_(std::move(window)),
+      x_wait_(XConnectionWait::of(window_->handle())),
       presenter_(PresenterOptions{}, static_cast<std::int64_t>(SDL_GetTicks64()))
 {
     SDL_StartTextInput();
@@ -185,9 +186,18 @@ void SdlHost::handle_events(std::int64_t wait_milliseconds)
     const int timeout_milliseconds =
         wait_milliseconds < 0 ? -1
                               : static_cast<int>(std::min<std::int64_t>(wait_milliseconds, 60'000));
-    const bool got_event = wait_milliseconds == 0
-                               ? SDL_PollEvent(&event) != 0
-                               : SDL_WaitEventTimeout(&event, timeout_milliseconds) != 0;
+    bool got_event = false;
+    if (wait_milliseconds == 0) {
+        got_event = SDL_PollEvent(&event) != 0;
+    } else if (x_wait_) {
+        got_event = SDL_PollEvent(&event) != 0;
+        if (!got_event) {
+            x_wait_->wait(timeout_milliseconds);
+            got_event = SDL_PollEvent(&event) != 0;
+        }
+    } else {
+        got_event = SDL_WaitEventTimeout(&event, timeout_milliseconds) != 0;
+    }
     if (got_event) {
         do {
             handle_event(event);

@@ -6,8 +6,9 @@
 // at most once a display frame, 1/60 s, and whenever the blink of the
 // cursor or of blinking text changes what is shown) and which area of it
 // changed. While the program waits for a key the host sleeps in SDL's event
-// wait, waking only for events or for the presenter's next frame: an idle
-// window costs no CPU beyond the blink.
+// wait (on X11 on the window's connection, sdl_x_wait.h), waking only for
+// events or for the presenter's next frame: an idle window costs no CPU
+// beyond the blink.
 //
 // Closing the window ends the program with exit status 0, as F10 does.
 #pragma once
@@ -15,6 +16,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/edge/host.h"
@@ -22,7 +24,7 @@
 #include "platform/pc/presenter.h"
 #include "platform/program_events.h"
 #include "platform/sdl/sdl_window.h"
-#include "platform/sdl/sdl_x_errors.h"
+#include "platform/sdl/sdl_x_wait.h"
 
 union SDL_Event;
 struct SDL_KeyboardEvent;
@@ -102,11 +104,9 @@ class SdlHost final : public Host, public ProgramEvents
     // The cue frame of a tone of that length, after those still showing.
     void show_cue(std::chrono::microseconds duration);
 
-    // First, so that it outlives SDL_Quit in the destructor and the
-    // connections it closes.
-    XErrorFilter x_errors_;
     WindowOptions options_;
     std::unique_ptr<SdlWindow> window_;
+    std::optional<XConnectionWait> x_wait_;  // where the window is on X11
     std::unique_ptr<SdlSpeaker> speaker_;
     KeyboardBuffer keyboard_;
 

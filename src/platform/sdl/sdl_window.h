@@ -42,6 +42,8 @@ class SdlWindow
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
 
+    SDL_Window* handle() const { return window_; }
+
     // Shows a picture of the renderer, of which `changed` (in picture
     // pixels) is new; the picture must stay alive while it is shown.
     void show(const Picture& picture, PictureArea changed);
