@@ -1,6 +1,7 @@
 #include "platform/shell/command_line.h"
 
 #include <charconv>
+#include <cstdio>
 #include <cstdlib>
 
 #include "platform/shell/front_ends.h"
@@ -94,16 +95,11 @@ std::string handle_results(Options& options, std::string_view value)
 
 std::string handle_time_factor(Options& options, std::string_view value)
 {
-    // Digits and one decimal point only (no sign, exponent or locale).
-    const bool plain = !value.empty() && value.size() <= 8 &&
-                       value.find_first_not_of("0123456789.") == std::string_view::npos &&
-                       value.find('.') == value.rfind('.') && value.front() != '.' &&
-                       value.back() != '.';
-    const double factor = plain ? std::strtod(std::string(value).c_str(), nullptr) : 0.0;
-    if (!(factor >= kMinTimeFactor) || !(factor <= kMaxTimeFactor)) {
+    const std::optional<double> factor = parse_time_factor(value);
+    if (!factor) {
         return "--time-factor takes a number from 1 to 4 (1.25, 1.5, 2)";
     }
-    options.time_factor = factor;
+    options.time_factor = *factor;
     return "";
 }
 
@@ -186,6 +182,39 @@ std::string set_base_name(Options& options, std::string_view word)
     options.base_name = name;
     options.data_folder = path.has_parent_path() ? path.parent_path() : ".";
     return "";
+}
+
+std::optional<double> parse_time_factor(std::string_view text)
+{
+    // Digits and one decimal point only (no sign, exponent or locale).
+    const bool plain = !text.empty() && text.size() <= 8 &&
+                       text.find_first_not_of("0123456789.") == std::string_view::npos &&
+                       text.find('.') == text.rfind('.') && text.front() != '.' &&
+                       text.back() != '.';
+    const double factor = plain ? std::strtod(std::string(text).c_str(), nullptr) : 0.0;
+    if (!(factor >= kMinTimeFactor) || !(factor <= kMaxTimeFactor)) {
+        return std::nullopt;
+    }
+    return factor;
+}
+
+std::string time_factor_text(double factor)
+{
+    // The fewest digits that read back as the same number.
+    char text[32] = "1";
+    for (int digits = 1; digits <= 17; ++digits) {
+        std::snprintf(text, sizeof text, "%.*f", digits, factor);
+        // Without the trailing zeros and, for a whole number, the point.
+        std::string shown = text;
+        shown.erase(shown.find_last_not_of('0') + 1);
+        if (shown.back() == '.') {
+            shown.pop_back();
+        }
+        if (std::strtod(shown.c_str(), nullptr) == factor) {
+            return shown;
+        }
+    }
+    return text;
 }
 
 CommandLine parse_command_line(std::span<const std::string_view> words)

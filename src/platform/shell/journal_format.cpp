@@ -38,15 +38,6 @@ bool parse_reading(std::string_view text, DateTime& reading)
     return true;
 }
 
-// A factor --time-factor takes, as time_factor_text() writes it.
-bool parse_time_factor(std::string_view text, double& factor)
-{
-    const char* end = text.data() + text.size();
-    auto [stop, error] = std::from_chars(text.data(), end, factor, std::chars_format::fixed);
-    return error == std::errc{} && stop == end && factor >= kMinTimeFactor &&
-           factor <= kMaxTimeFactor;
-}
-
 bool parse_digest(std::string_view text, std::uint64_t& digest)
 {
     const char* end = text.data() + text.size();
@@ -105,13 +96,6 @@ bool blank_or_comment(std::string_view line)
 }
 
 }  // namespace
-
-std::string time_factor_text(double factor)
-{
-    char text[32];
-    const auto [end, error] = std::to_chars(text, text + sizeof text, factor);
-    return error == std::errc{} ? std::string(text, end) : std::string();
-}
 
 std::string journal_header_text(const JournalHeader& header)
 {
@@ -174,9 +158,12 @@ Journal parse_journal(std::string_view text)
                 journal.error = failure(number, "a start time that does not read");
             }
         } else if (starts_with(line, kTimeFactorPrefix) && journal.records.empty()) {
-            if (!parse_time_factor(line.substr(kTimeFactorPrefix.size()),
-                                   journal.header.time_factor)) {
+            const std::optional<double> factor =
+                parse_time_factor(line.substr(kTimeFactorPrefix.size()));
+            if (!factor) {
                 journal.error = failure(number, "a time factor that does not read");
+            } else {
+                journal.header.time_factor = *factor;
             }
         } else if (line == kJournalFinishedLine) {
             journal.finished = true;

@@ -66,8 +66,6 @@ struct Journal
 };
 
 std::string journal_header_text(const JournalHeader& header);
-// A time factor in the fewest digits that read back as the same number.
-std::string time_factor_text(double factor);
 // One line, with its line end.
 std::string journal_record_text(const JournalRecord& record);
 
