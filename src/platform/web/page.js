@@ -4,7 +4,8 @@
 // window or in whole multiples), keys from keydown and the keypad, the
 // speaker through Web Audio, a sleep that a key ends early, the question
 // booklet, the print-outs, a text copy of the screen, the warning before
-// leaving work under way, and what went wrong said on the page.
+// leaving work under way, what went wrong said on the page, and the single
+// file's program unpacked.
 // Under Node (the smoke runs): the host's files under /host with the current
 // folder current, and standard input and output as pipes, so that the
 // program runs headless as the native one does.
