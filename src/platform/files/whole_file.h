@@ -23,13 +23,17 @@ struct WholeFile
     std::string error;
 };
 
-// Read with the C library's streams rather than the C++ ones, whose locale
-// machinery would be the largest part of the browser page's program.
+struct ClosesFile
+{
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+// Read with the C library's streams rather than the C++ ones, whose locales
+// would take a seventh of the browser page's program (110 KB).
 inline WholeFile read_whole_file(const std::filesystem::path& file,
                                  std::size_t max_bytes = kMaxUserFileBytes)
 {
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream(std::fopen(file.c_str(), "rb"),
-                                                                 &std::fclose);
+    const std::unique_ptr<std::FILE, ClosesFile> stream(std::fopen(file.c_str(), "rb"));
     if (!stream) {
         return {std::nullopt, "cannot be read"};
     }
