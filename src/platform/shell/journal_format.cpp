@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <span>
 
@@ -38,12 +39,19 @@ bool parse_reading(std::string_view text, DateTime& reading)
     return true;
 }
 
-// A factor --time-factor takes, as time_factor_text() writes it.
+// A factor --time-factor takes, as time_factor_text() writes it: digits
+// and a decimal point alone. (strtod rather than from_chars, which the
+// browser build's C++ library has for integers only; the numeric locale
+// stays "C".)
 bool parse_time_factor(std::string_view text, double& factor)
 {
-    const char* end = text.data() + text.size();
-    auto [stop, error] = std::from_chars(text.data(), end, factor, std::chars_format::fixed);
-    return error == std::errc{} && stop == end && factor >= kMinTimeFactor &&
+    if (text.empty() || text.find_first_not_of("0123456789.") != std::string_view::npos) {
+        return false;
+    }
+    const std::string digits(text);
+    char* stop = nullptr;
+    factor = std::strtod(digits.c_str(), &stop);
+    return stop == digits.c_str() + digits.size() && factor >= kMinTimeFactor &&
            factor <= kMaxTimeFactor;
 }
 
@@ -106,11 +114,17 @@ bool blank_or_comment(std::string_view line)
 
 }  // namespace
 
+// The fewest digits that read back as the same factor ("1.25", "4").
 std::string time_factor_text(double factor)
 {
     char text[32];
-    const auto [end, error] = std::to_chars(text, text + sizeof text, factor);
-    return error == std::errc{} ? std::string(text, end) : std::string();
+    for (int digits = 1; digits <= 17; ++digits) {
+        std::snprintf(text, sizeof text, "%.*g", digits, factor);
+        if (std::strtod(text, nullptr) == factor) {
+            break;
+        }
+    }
+    return text;
 }
 
 std::string journal_header_text(const JournalHeader& header)
