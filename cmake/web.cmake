@@ -104,11 +104,21 @@ add_custom_target(verimont_web_data DEPENDS ${data_package} ${data_loader} ${dat
 
 verimont_web_page(verimont_web_server server "SHELL:--pre-js ${data_loader}" -sFORCE_FILESYSTEM=1
   -sEXPORTED_RUNTIME_METHODS=addRunDependency,removeRunDependency,FS_createPath,FS_createDataFile)
-verimont_web_page(verimont_web_single single -sSINGLE_FILE=1 -sFORCE_FILESYSTEM=1
+# The single file is linked as .html, .js and .wasm in single-parts/, then
+# made one file with the program gzipped inside (cmake/single_page.py).
+verimont_web_page(verimont_web_single single-parts -sFORCE_FILESYSTEM=1
                   "SHELL:--pre-js ${data_script}")
 add_dependencies(verimont_web_server verimont_web_data)
 add_dependencies(verimont_web_single verimont_web_data)
-set_property(TARGET verimont_web_single APPEND PROPERTY LINK_DEPENDS ${data_script})
+set_property(TARGET verimont_web_single APPEND PROPERTY LINK_DEPENDS ${data_script}
+             ${PROJECT_SOURCE_DIR}/cmake/single_page.py)
+find_program(VERIMONT_ZOPFLI zopfli REQUIRED)
+add_custom_command(TARGET verimont_web_single POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/single
+  COMMAND python3 ${PROJECT_SOURCE_DIR}/cmake/single_page.py ${VERIMONT_ZOPFLI}
+          ${CMAKE_BINARY_DIR}/single-parts/verimont.html ${CMAKE_BINARY_DIR}/single/verimont.html
+  COMMENT "Making the single-file page"
+  VERBATIM)
 # The checked build, for Node alone: the single file's program with
 # Asyncify's assertions, which trap where a wait unwinds through a function
 # left out of the instrumentation.

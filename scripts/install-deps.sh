@@ -17,7 +17,7 @@ run_packages=(
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-apps netpbm python3-xlib tmux
-  emscripten chromium lintian clang-format
+  emscripten zopfli chromium lintian clang-format
 )
 
 packages=("${run_packages[@]}")

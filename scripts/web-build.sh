@@ -5,22 +5,23 @@
 # Usage: scripts/web-build.sh NATIVE_TREE OUTPUT_FOLDER
 # Leaves OUTPUT_FOLDER/verimont.html (one self-contained file) and
 # OUTPUT_FOLDER/server/verimont.{html,js,wasm,data}; the WebAssembly build
-# tree is OUTPUT_FOLDER/wasm. Exit status 77 when Emscripten is missing and
-# cannot be installed (apt-get, as root).
+# tree is OUTPUT_FOLDER/wasm. Exit status 77 when Emscripten or zopfli is
+# missing and cannot be installed (apt-get, as root).
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 native=$(realpath "$1")
 out=$(realpath -m "$2")
 
-if ! command -v emcmake >/dev/null; then
+# Emscripten, and zopfli, which packs the program inside the single file.
+if ! command -v emcmake >/dev/null || ! command -v zopfli >/dev/null; then
   if [ "$(id -u)" -eq 0 ] && command -v apt-get >/dev/null; then
-    echo "Installing emscripten"
+    echo "Installing emscripten and zopfli"
     export DEBIAN_FRONTEND=noninteractive
-    apt-get install -y -qq --no-install-recommends emscripten >/dev/null ||
-      { apt-get update -qq && apt-get install -y -qq --no-install-recommends emscripten >/dev/null; } || true
+    apt-get install -y -qq --no-install-recommends emscripten zopfli >/dev/null ||
+      { apt-get update -qq && apt-get install -y -qq --no-install-recommends emscripten zopfli >/dev/null; } || true
   fi
-  if ! command -v emcmake >/dev/null; then
-    echo "emscripten is missing (Debian: sudo apt-get install -y emscripten)" >&2
+  if ! command -v emcmake >/dev/null || ! command -v zopfli >/dev/null; then
+    echo "emscripten or zopfli is missing (Debian: sudo apt-get install -y emscripten zopfli)" >&2
     exit 77
   fi
 fi
@@ -33,3 +34,4 @@ cmake --build "$out/wasm" -j "${VERIMONT_WEB_JOBS:-6}"
 mkdir -p "$out/server"
 cp "$out/wasm/single/verimont.html" "$out/verimont.html"
 cp "$out/wasm/server/verimont."{html,js,wasm,data} "$out/server/"
+echo "The single file: $(wc -c <"$out/verimont.html") bytes, $(gzip -9c "$out/verimont.html" | wc -c) gzipped"

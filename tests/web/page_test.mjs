@@ -8,7 +8,8 @@
 // to it, the length of a PAUSE, Alt+Enter filling the screen, the keypad of
 // a phone, the message for a malformed #run=, a thousand printed screens
 // kept small and bounded with a notice, a failure to load said on the
-// page, and a session in the page's storage surviving a reload.
+// page (the server set from disk, a browser that cannot unpack the single
+// file's program), and a session in the page's storage surviving a reload.
 //
 // Usage: node --experimental-websocket page_test.mjs PAGE VERIMONT BASENAME WORKDIR
 // (Node 22 and later have WebSocket without the flag.)
@@ -550,14 +551,29 @@ if (!printouts.note.includes('are all taken')) fail('no notice of the bound: ' +
 console.log(`1000 printed screens: ${printouts.count} pictures in ${printouts.bytes} bytes; ` +
             `"${printouts.note}"`);
 
-// 13. The server set opened from disk cannot fetch its data: said on the page.
+// 13. Failures to load, said on the page: a browser that cannot unpack the
+// single file's program; the server set opened from disk, which cannot
+// fetch its data.
 await send('Page.navigate', { url: 'about:blank' });
 await waitFor('the page did not close', 'typeof Module === "undefined"', 10);
-await send('Page.navigate', { url: 'file://' + path.resolve(path.dirname(pagePath), 'server', 'verimont.html') });
-const failure = await waitFor('a failure to load is not said on the page', `(() => {
+const failureShown = `(() => {
   const ended = document.getElementById('ended');
   return ended && !ended.hidden && document.getElementById('loading').hidden ?
-    document.getElementById('ended-text').textContent : ''; })()`, 20);
+    document.getElementById('ended-text').textContent : ''; })()`;
+// The single file in a browser that cannot unpack the program inside it.
+await send('Page.addScriptToEvaluateOnNewDocument', {
+  source: `if (location.hash === '#without-decompression') delete window.DecompressionStream;` });
+await send('Page.navigate', { url: page + '#without-decompression' });
+const unpacking = await waitFor('a browser without DecompressionStream is not told on the page',
+                                failureShown, 20);
+if (!/^The program could not be loaded: .*DecompressionStream[^]*\.$/.test(unpacking) ||
+    unpacking.includes('server')) {
+  fail('without DecompressionStream the page reads: ' + unpacking);
+}
+console.log('without DecompressionStream: ' + unpacking);
+// The server set opened from disk.
+await send('Page.navigate', { url: 'file://' + path.resolve(path.dirname(pagePath), 'server', 'verimont.html') });
+const failure = await waitFor('a failure to load is not said on the page', failureShown, 20);
 if (!failure.startsWith('The program could not be loaded: ')) fail('the failure reads: ' + failure);
 console.log('the server set from disk: ' + failure);
 

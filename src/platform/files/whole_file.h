@@ -2,8 +2,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdio>
 #include <filesystem>
-#include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -22,23 +23,30 @@ struct WholeFile
     std::string error;
 };
 
+struct ClosesFile
+{
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+// Read with the C library's streams rather than the C++ ones, whose locales
+// would take a seventh of the browser page's program (110 KB).
 inline WholeFile read_whole_file(const std::filesystem::path& file,
                                  std::size_t max_bytes = kMaxUserFileBytes)
 {
-    std::ifstream stream(file, std::ios::binary);
+    const std::unique_ptr<std::FILE, ClosesFile> stream(std::fopen(file.c_str(), "rb"));
     if (!stream) {
         return {std::nullopt, "cannot be read"};
     }
     std::string text;
     char chunk[65536];
     while (text.size() <= max_bytes) {
-        stream.read(chunk, sizeof chunk);
-        text.append(chunk, static_cast<std::size_t>(stream.gcount()));
-        if (stream.eof()) {
-            return {std::move(text), ""};
-        }
-        if (!stream) {
+        const std::size_t count = std::fread(chunk, 1, sizeof chunk, stream.get());
+        text.append(chunk, count);
+        if (std::ferror(stream.get())) {
             return {std::nullopt, "cannot be read"};
+        }
+        if (std::feof(stream.get())) {
+            return {std::move(text), ""};
         }
     }
     return {std::nullopt, "is larger than " + std::to_string(max_bytes) + " bytes"};

@@ -4,7 +4,8 @@
 // window or in whole multiples), keys from keydown and the keypad, the
 // speaker through Web Audio, a sleep that a key ends early, the question
 // booklet, the print-outs, a text copy of the screen, the warning before
-// leaving work under way, and what went wrong said on the page.
+// leaving work under way, what went wrong said on the page, and the single
+// file's program unpacked.
 // Under Node (the smoke runs): the host's files under /host with the current
 // folder current, and standard input and output as pipes, so that the
 // program runs headless as the native one does.
@@ -503,8 +504,8 @@
     let what = (error && error.message) || message || String(error);
     if (what === 'Script error.') what = 'a file of the page could not be read';
     fail('The program could not be loaded: ' + what.replace(/\.$/, '') + '.' +
-         (location.protocol === 'file:' ? ' Opened from disk, only the single-file page ' +
-           '(verimont.html) works; the server set needs a web server.' : ''));
+         (location.protocol === 'file:' && !byId('program') ? ' Opened from disk, only the ' +
+           'single-file page (verimont.html) works; the server set needs a web server.' : ''));
   }
   window.addEventListener('error', (event) => failedToLoad(event.error, event.message));
   // exit() ends a resumed program by throwing its status into the page's
@@ -513,4 +514,27 @@
     if (event.reason instanceof ExitStatus) event.preventDefault();
     else failedToLoad(event.reason, '');
   });
+
+  // The single file carries the program gzipped, as base64, in a script
+  // element of its own (cmake/single_page.py): unpacked here with the
+  // browser's DecompressionStream, then instantiated as the runtime would.
+  const packedProgram = byId('program');
+  if (packedProgram) {
+    Module.instantiateWasm = (imports, receiveInstance) => {
+      if (typeof DecompressionStream === 'undefined') {
+        failedToLoad(null, 'this browser cannot unpack it (it has no DecompressionStream: ' +
+                           'Chromium 80, Firefox 113, Safari 16.4 or later has)');
+        return {};
+      }
+      const text = atob(packedProgram.textContent);
+      const packed = new Uint8Array(text.length);
+      for (let i = 0; i < text.length; ++i) packed[i] = text.charCodeAt(i);
+      new Response(new Blob([packed]).stream().pipeThrough(new DecompressionStream('gzip')))
+        .arrayBuffer()
+        .then((binary) => WebAssembly.instantiate(binary, imports))
+        .then((result) => receiveInstance(result.instance, result.module),
+              (error) => failedToLoad(error, ''));
+      return {};
+    };
+  }
 })();
