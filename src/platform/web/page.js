@@ -13,6 +13,14 @@
 
   if (typeof document === 'undefined') {
     const fs = require('fs');
+    // The runtime's /dev/random takes crypto.getRandomValues where there is
+    // one; Node's global crypto loads its whole Web Crypto module on first
+    // use, a few milliseconds of every start for a device the program never
+    // reads. The same random bytes, from Node's crypto module, instead.
+    Object.defineProperty(globalThis, 'crypto', {
+      value: { getRandomValues: (array) => require('crypto').randomFillSync(array) },
+      configurable: true, writable: true,
+    });
     // The wasm file beside this one, read directly: this runtime would
     // otherwise fetch() a file name, which Node's fetch cannot.
     const beside = (name) => require('path').join(__dirname, name);
