@@ -125,7 +125,10 @@ TEST(JournalText, KeepsTheTimeFactorOfExtendedTime)
         double factor;
         std::string line;  // "" for none
     };
-    const Case cases[] = {{1.0, ""}, {1.25, "# time factor 1.25\n"}, {4.0, "# time factor 4\n"}};
+    const Case cases[] = {{1.0, ""},
+                          {1.25, "# time factor 1.25\n"},
+                          {1.333333, "# time factor 1.333333\n"},  // every digit kept
+                          {4.0, "# time factor 4\n"}};
     for (const Case& c : cases) {
         const std::string text = journal_header_text({"/d/KW52", kStart, c.factor});
         EXPECT_EQ(text.find("# time factor") == std::string::npos

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <span>
 
@@ -38,13 +39,20 @@ bool parse_reading(std::string_view text, DateTime& reading)
     return true;
 }
 
-// A factor --time-factor takes, as time_factor_text() writes it.
+// A factor --time-factor takes, as time_factor_text() writes it: digits
+// with at most one decimal point. (strtod on the checked text: the browser
+// build's C++ library converts no floating-point numbers in <charconv>.)
 bool parse_time_factor(std::string_view text, double& factor)
 {
-    const char* end = text.data() + text.size();
-    auto [stop, error] = std::from_chars(text.data(), end, factor, std::chars_format::fixed);
-    return error == std::errc{} && stop == end && factor >= kMinTimeFactor &&
-           factor <= kMaxTimeFactor;
+    const bool plain = text.size() <= 32 &&
+                       text.find_first_not_of("0123456789.") == std::string_view::npos &&
+                       text.find_first_of("0123456789") != std::string_view::npos &&
+                       text.find('.') == text.rfind('.');
+    if (!plain) {
+        return false;
+    }
+    factor = std::strtod(std::string(text).c_str(), nullptr);
+    return factor >= kMinTimeFactor && factor <= kMaxTimeFactor;
 }
 
 bool parse_digest(std::string_view text, std::uint64_t& digest)
@@ -108,9 +116,15 @@ bool blank_or_comment(std::string_view line)
 
 std::string time_factor_text(double factor)
 {
-    char text[32];
-    const auto [end, error] = std::to_chars(text, text + sizeof text, factor);
-    return error == std::errc{} ? std::string(text, end) : std::string();
+    // The fewest significant digits that read back as the same factor.
+    char text[32] = {};
+    for (int digits = 1; digits <= 17; ++digits) {
+        std::snprintf(text, sizeof text, "%.*g", digits, factor);
+        if (std::strtod(text, nullptr) == factor) {
+            break;
+        }
+    }
+    return text;
 }
 
 std::string journal_header_text(const JournalHeader& header)
