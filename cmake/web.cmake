@@ -31,11 +31,14 @@ add_subdirectory(src)
 set(platform ${PROJECT_SOURCE_DIR}/src/platform)
 
 # Asyncify instruments every function through which a wait might unwind.
-# The standard library, the command runtime, the graphics, the frame file,
-# the renderer, files, the printer, traces, dumps, the parsing of the
-# command line and of key scripts, and the results documents and their
+# The standard library, the C library's formatting and scanning (whose
+# calls through its own FILE hooks count as calls that may unwind), the
+# command runtime, the graphics, the frame file, the renderer, files and
+# the resolution of DOS names, the printer, traces, dumps, the parsing of
+# the command line and of key scripts, and the results documents and their
 # history (with the JSON library) never reach a wait, so they are left as
-# they are: a third less code.
+# they are: a third less code, and no checks in the file opens and the
+# clock's text, which the timed test runs often.
 set(asyncify_untouched
   "std::*" "verimont::runtime::*" "verimont::graphics::*" "verimont::frames::*"
   "verimont::platform::render*" "verimont::platform::DosFiles::*"
@@ -45,7 +48,11 @@ set(asyncify_untouched
   "verimont::platform::load_key_script*" "verimont::platform::parse_key_script*"
   "nlohmann::*" "verimont::platform::results_json*" "verimont::platform::parse_results_json*"
   "verimont::platform::read_history*" "verimont::platform::history_*"
-  "verimont::platform::write_new_results_file*" "verimont_history")
+  "verimont::platform::write_new_results_file*" "verimont_history"
+  "verimont::platform::resolve_dos_name*" "verimont::platform::resolves_inside*"
+  "verimont::platform::(anonymous namespace)::find_entry*"
+  "snprintf" "vsnprintf" "vasprintf" "__vfprintf_internal" "printf_core" "out" "pad" "pop_arg"
+  "fmt_fp" "sscanf" "vsscanf" "__floatscan" "scanexp" "strtod" "strtox" "__shgetc")
 # A wait reached through one of them would corrupt the run in the browser
 # alone: the checked build below traps there instead, and
 # tests/web/asyncify_check.sh runs it over every kind of wait.

@@ -47,7 +47,9 @@ int day_of_week(int year, int month, int day)
     return ((days % 7) + 7) % 7;
 }
 
-void build_text(ClockReading& reading)
+}  // namespace
+
+void write_clock_text(ClockReading& reading)
 {
     const int month = reading.month >= 1 && reading.month <= 12 ? reading.month : 0;
     const char* day_name = kDayNames[day_of_week(reading.year, reading.month, reading.day)];
@@ -63,9 +65,7 @@ void build_text(ClockReading& reading)
                   reading.minute, reading.second, reading.hundredths);
 }
 
-}  // namespace
-
-void read_clock(State& rt)
+void read_clock_time(State& rt)
 {
     const platform::TimeOfDay time = rt.pc.time_of_day();
     const platform::Date date = rt.pc.date();
@@ -77,7 +77,12 @@ void read_clock(State& rt)
     reading.year = static_cast<std::int16_t>(date.year);
     reading.month = static_cast<std::int16_t>(date.month);
     reading.day = static_cast<std::int16_t>(date.day);
-    build_text(reading);
+}
+
+void read_clock(State& rt)
+{
+    read_clock_time(rt);
+    write_clock_text(rt.clock_reading);
 }
 
 void GETTIM(State& rt)

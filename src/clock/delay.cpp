@@ -17,9 +17,11 @@ std::int32_t hundredths_since_midnight(const ClockReading& reading)
 }
 
 // Waits `hundredths` (up to a day); returns after one clock reading when 0 or less.
+// Nothing reads the reading's text while the wait lasts: it is written once,
+// from the last reading, as read_clock would have left it.
 void wait_hundredths(State& rt, std::int32_t hundredths)
 {
-    read_clock(rt);
+    read_clock_time(rt);
     const std::int32_t start = hundredths_since_midnight(rt.clock_reading);
     std::int32_t left = hundredths;
     while (left > 0) {
@@ -29,13 +31,14 @@ void wait_hundredths(State& rt, std::int32_t hundredths)
         if (left > 1) {
             rt.pc.await_time(left - 1);
         }
-        read_clock(rt);
+        read_clock_time(rt);
         std::int32_t passed = hundredths_since_midnight(rt.clock_reading) - start;
         if (passed < 0) {
             passed += kHundredthsPerDay;
         }
         left = hundredths - passed;
     }
+    write_clock_text(rt.clock_reading);
 }
 
 }  // namespace

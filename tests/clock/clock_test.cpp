@@ -172,17 +172,21 @@ TEST_F(Clock, DelayEndsOnceTheTimeHasPassed)
         TimeOfDay start;
         std::int16_t hundredths;
         std::int32_t end;  // hundredths since midnight of the last reading
+        const char* text;  // the last reading's text
     };
     const Case cases[] = {
-        {{10, 0, 59, 50}, 150, (10 * 60 + 1) * 6000 + 100},
-        {{10, 0, 30, 0}, 9000, (10 * 60 + 2) * 6000},  // a minute and a half
-        {{10, 0, 0, 0}, 32767, 10 * 360000 + 32767},
-        {{23, 59, 59, 0}, 200, 100},  // through midnight
+        {{10, 0, 59, 50}, 150, (10 * 60 + 1) * 6000 + 100, "Tue 05-Jan-88 - 10:01:01.00am"},
+        // a minute and a half
+        {{10, 0, 30, 0}, 9000, (10 * 60 + 2) * 6000, "Tue 05-Jan-88 - 10:02:00.00am"},
+        {{10, 0, 0, 0}, 32767, 10 * 360000 + 32767, "Tue 05-Jan-88 - 10:05:27.67am"},
+        {{23, 59, 59, 0}, 200, 100, "Wed 06-Jan-88 - 12:00:01.00am"},  // through midnight
     };
     for (const Case& c : cases) {
         machine.set_clock({1988, 1, 5}, c.start);
+        rt.clock_reading.text.fill('\0');
         delay(rt, c.hundredths);
         EXPECT_EQ(reading_hundredths(), c.end) << c.hundredths;
+        EXPECT_STREQ(rt.clock_reading.text.data(), c.text) << c.hundredths;
     }
 }
 

@@ -43,12 +43,14 @@ TEST(ScreenDump, TextModeFilesHoldEveryCell)
     write_character(display, 0xC9, 0x4E, 1);
     set_cursor_position(display, 0, 2);
     write_character(display, 0x00, 0x00, 1);
+    set_cursor_position(display, 0, 3);
+    write_character(display, 0xE1, 0x07, 1);
 
     std::string reason;
     ASSERT_TRUE(write_screen_dump(display, folder.path() / "final", reason));
 
     EXPECT_EQ(file_contents(folder.path() / "final.txt"),
-              lines_of("A\u2554" + blanks(78), blanks(80)));
+              lines_of("A\u2554 \u00DF" + blanks(76), blanks(80)));
     EXPECT_EQ(file_contents(folder.path() / "final.attr"),
               lines_of("1F4E00" + repeated("07", 77), repeated("07", 80)));
     const std::string png = file_contents(folder.path() / "final.png");

@@ -1,5 +1,6 @@
 #include "platform/pc/screen_text.h"
 
+#include <array>
 #include <cstdio>
 
 #include "platform/pc/cga_font.h"
@@ -26,33 +27,44 @@ Cell cell_at(const Display& display, int row, int column)
     return {display.cga[offset], display.cga[offset + 1]};
 }
 
-}  // namespace
+// The most bytes of a screen's text: three UTF-8 bytes a character.
+constexpr std::size_t kMostTextBytes = std::size_t{kTextRows} * (kMaxTextColumns * 3 + 1);
 
-void append_cp437(std::string& text, std::uint8_t code)
+// Writes the UTF-8 form of a code page 437 byte (byte 0 as a blank) at
+// `out`; returns the end of what it wrote.
+char* put_cp437(char* out, std::uint8_t code)
 {
     const char32_t point = code == 0 ? U' ' : cp437_code_point(code);
     if (point < 0x80) {
-        text += static_cast<char>(point);
+        *out++ = static_cast<char>(point);
     } else if (point < 0x800) {
-        text += static_cast<char>(0xC0 | (point >> 6));
-        text += static_cast<char>(0x80 | (point & 0x3F));
+        *out++ = static_cast<char>(0xC0 | (point >> 6));
+        *out++ = static_cast<char>(0x80 | (point & 0x3F));
     } else {
-        text += static_cast<char>(0xE0 | (point >> 12));
-        text += static_cast<char>(0x80 | ((point >> 6) & 0x3F));
-        text += static_cast<char>(0x80 | (point & 0x3F));
+        *out++ = static_cast<char>(0xE0 | (point >> 12));
+        *out++ = static_cast<char>(0x80 | ((point >> 6) & 0x3F));
+        *out++ = static_cast<char>(0x80 | (point & 0x3F));
     }
+    return out;
 }
+
+}  // namespace
 
 std::string screen_text(const Display& display)
 {
-    std::string text;
+    // The characters into a buffer, then the string at once: nothing in the
+    // loop can throw, so that in the browser build its 2,000 calls go
+    // directly rather than each through the runtime's exception trampoline
+    // (the page copies the screen's text at every change).
+    std::array<char, kMostTextBytes> bytes{};
+    char* end = bytes.data();
     for (int row = 0; row < kTextRows; ++row) {
         for (int column = 0; column < kMaxTextColumns; ++column) {
-            append_cp437(text, cell_at(display, row, column).character);
+            end = put_cp437(end, cell_at(display, row, column).character);
         }
-        text += '\n';
+        *end++ = '\n';
     }
-    return text;
+    return std::string(bytes.data(), end);
 }
 
 std::string screen_attributes(const Display& display)

@@ -22,7 +22,4 @@ namespace verimont::platform {
 std::string screen_text(const Display& display);
 std::string screen_attributes(const Display& display);
 
-// Appends the UTF-8 form of a code page 437 byte (byte 0 as a blank).
-void append_cp437(std::string& text, std::uint8_t code);
-
 }  // namespace verimont::platform

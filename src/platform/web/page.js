@@ -14,6 +14,19 @@
 
   if (typeof document === 'undefined') {
     const fs = require('fs');
+    // The runtime's /dev/random takes crypto.getRandomValues where there is
+    // one; Node's global crypto loads its whole Web Crypto module on first
+    // use, a few milliseconds of every start for a device the program never
+    // reads. The same random bytes, from Node's crypto module, instead
+    // (where a Node keeps the global fixed, the runtime takes it as it is).
+    try {
+      Object.defineProperty(globalThis, 'crypto', {
+        value: { getRandomValues: (array) => require('crypto').randomFillSync(array) },
+        configurable: true, writable: true,
+      });
+    } catch (error) {
+      // the global Web Crypto, loaded on first use
+    }
     // The wasm file beside this one, read directly: this runtime would
     // otherwise fetch() a file name, which Node's fetch cannot.
     const beside = (name) => require('path').join(__dirname, name);
