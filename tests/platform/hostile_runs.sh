@@ -57,6 +57,11 @@ expect_said_once "PRINTER.TXT: cannot be written (is a pipe or device that nothi
 # One that a reader holds open is not a regular file, and is refused too.
 sleep 30 <>PRINTER.TXT &
 holder=$!
+# Until the holder has the pipe open (a loaded machine starts it late).
+for _ in $(seq 200); do
+  [ "$(readlink "/proc/$holder/fd/0" 2>/dev/null)" = "$PWD/PRINTER.TXT" ] && break
+  sleep 0.05
+done
 timeout 20 env PATH=/nonexistent "$verimont" --video=none --run=print.run </dev/null 2>err
 status=$?
 kill "$holder"

@@ -169,7 +169,13 @@ start --video=term "$data"
 wait_for "0  Exit"
 t send-keys -t run 2 Enter
 wait_for "Page 1: questions 1 to 21"
-sheet=$(pane)
+# The sheet is drawn in steps, the pointer last: the whole of it, or what
+# there is after 10 s.
+for _ in $(seq 100); do
+  sheet=$(pane)
+  matches "^$braille $braille\^" <<<"$sheet" && break
+  sleep 0.1
+done
 for number in $(seq 21); do
   matches "(^|[^0-9])$number$braille+A$braille+B$braille+C$braille+D$braille+E" <<<"$sheet" ||
     fail "question $number and its bubbles' letters A-E"
