@@ -51,8 +51,8 @@ set(asyncify_untouched
   "verimont::platform::write_new_results_file*" "verimont_history"
   "verimont::platform::resolve_dos_name*" "verimont::platform::resolves_inside*"
   "verimont::platform::(anonymous namespace)::find_entry*"
-  "snprintf" "vsnprintf" "vasprintf" "__vfprintf_internal" "printf_core" "out" "pad" "pop_arg"
-  "fmt_fp" "sscanf" "vsscanf" "__floatscan" "scanexp" "strtod" "strtox" "__shgetc")
+  "snprintf" "vsnprintf" "__vfprintf_internal" "printf_core" "out" "pad" "pop_arg" "fmt_fp"
+  "__floatscan" "scanexp" "strtod" "__shgetc")
 # A wait reached through one of them would corrupt the run in the browser
 # alone: the checked build below traps there instead, and
 # tests/web/asyncify_check.sh runs it over every kind of wait.

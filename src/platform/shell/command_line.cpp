@@ -200,21 +200,18 @@ std::optional<double> parse_time_factor(std::string_view text)
 
 std::string time_factor_text(double factor)
 {
-    // The fewest digits that read back as the same number.
-    char text[32] = "1";
-    for (int digits = 1; digits <= 17; ++digits) {
-        std::snprintf(text, sizeof text, "%.*f", digits, factor);
-        // Without the trailing zeros and, for a whole number, the point.
-        std::string shown = text;
-        shown.erase(shown.find_last_not_of('0') + 1);
-        if (shown.back() == '.') {
-            shown.pop_back();
-        }
-        if (std::strtod(shown.c_str(), nullptr) == factor) {
-            return shown;
+    // The fewest decimals that read back as the same number; a factor that
+    // parse_time_factor() took has at most seven.
+    std::string shown;
+    for (int decimals = 0; decimals <= 7; ++decimals) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.*f", decimals, factor);
+        shown = text;
+        if (std::strtod(text, nullptr) == factor) {
+            break;
         }
     }
-    return text;
+    return shown;
 }
 
 CommandLine parse_command_line(std::span<const std::string_view> words)

@@ -96,7 +96,6 @@ std::string set_base_name(Options& options, std::string_view base_name);
 // The folder that drive `letter` (A-Z) is mapped to.
 std::filesystem::path drive_folder(const Options& options, char letter);
 
-// The --help and --version texts.
 // A factor as --time-factor takes it (digits with at most one decimal
 // point, from 1 to 4); none for any other text.
 std::optional<double> parse_time_factor(std::string_view text);
@@ -104,6 +103,7 @@ std::optional<double> parse_time_factor(std::string_view text);
 // ("1.25", "2"), which parse_time_factor() reads.
 std::string time_factor_text(double factor);
 
+// The --help and --version texts.
 std::string usage_text();
 std::string version_text();
 
