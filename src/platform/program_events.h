@@ -96,6 +96,11 @@ class ProgramEvents
     virtual void results_computed(const ResultsRecord& /*record*/) {}
 };
 
+// How a front-end that shows the timed section's moments beside the screen
+// (the window's title, the page's bar) words them, until the sheet is left.
+inline constexpr const char* kFiveMinutesLeftText = "5 minutes left";
+inline constexpr const char* kTimeUpText = "Time is up: your next entry ends the section";
+
 // The events no host listens to: tests, tools and the statement runner.
 inline ProgramEvents& no_program_events()
 {

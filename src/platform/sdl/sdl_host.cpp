@@ -125,12 +125,12 @@ void SdlHost::show_cue(std::chrono::microseconds duration)
 
 void SdlHost::five_minutes_left()
 {
-    show_moment("5 minutes left");
+    show_moment(kFiveMinutesLeftText);
 }
 
 void SdlHost::time_up()
 {
-    show_moment("Time is up: your next entry ends the section");
+    show_moment(kTimeUpText);
 }
 
 void SdlHost::sheet_left()

@@ -110,9 +110,12 @@ void on_crash_signal(int signal_number, siginfo_t* info, void*)
 {
     restore_terminal();
     ::sigaction(signal_number, &state.previous[static_cast<std::size_t>(signal_number)], nullptr);
-    // A fault happens again as the handler returns, now reaching the earlier
-    // handler; a signal that was sent must be sent again.
-    if (info == nullptr || info->si_code <= 0 || signal_number == SIGABRT) {
+    // A fault of an instruction (SEGV, BUS, FPE, ILL) happens again as the
+    // handler returns, now reaching the earlier handler; a signal that was
+    // sent, an abort, a trap and a refused system call, after which the
+    // program would go on, must be sent again.
+    if (info == nullptr || info->si_code <= 0 || signal_number == SIGABRT ||
+        signal_number == SIGTRAP || signal_number == SIGSYS) {
         ::raise(signal_number);
     }
 }

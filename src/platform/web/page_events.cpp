@@ -23,12 +23,12 @@ void PageEvents::section_set_up(int section, SectionUse)
 
 void PageEvents::five_minutes_left()
 {
-    verimont_show_moment("5 minutes left");
+    verimont_show_moment(kFiveMinutesLeftText);
 }
 
 void PageEvents::time_up()
 {
-    verimont_show_moment("Time is up: your next entry ends the section");
+    verimont_show_moment(kTimeUpText);
 }
 
 void PageEvents::sheet_left()

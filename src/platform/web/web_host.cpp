@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 
+#include "platform/edge/standard_streams.h"
 #include "platform/pc/letterbox.h"
 #include "platform/pc/screen_text.h"
 #include "platform/web/web_keys.h"
@@ -55,9 +57,9 @@ WebHost::WebHost()
 WebHost::~WebHost()
 {
     if (const Display* display = presenter_.display()) {
-        Picture last;
-        render(*display, last);
-        paint(last, 0, last.height);
+        const auto last = std::make_unique<Picture>();  // 384 KB: kept off the stack
+        render(*display, *last);
+        paint(*last, 0, last->height);
     }
     current_host = nullptr;
 }
@@ -121,8 +123,7 @@ void WebHost::idle(std::chrono::microseconds budget)
 
 void WebHost::write_standard_output(std::string_view bytes)
 {
-    std::fwrite(bytes.data(), 1, bytes.size(), stdout);
-    std::fflush(stdout);
+    write_standard_output_bytes(stdout, bytes);
 }
 
 void WebHost::wait(std::int64_t milliseconds)
