@@ -35,6 +35,9 @@ void ResultsStore::results_computed(const ResultsRecord& record)
         return;
     }
     attempt_unkept_ = false;
+    if (!writing_) {
+        return;
+    }
     std::string error;
     const std::string text = results_json({record, time_factor_});
     if (write_new_results_file(folder_, results_file_stem(record), text, error).empty()) {

@@ -21,10 +21,16 @@ class ResultsStore : public ProgramEvents
     // Kept once per attempt; the report chosen again keeps nothing more.
     void results_computed(const ResultsRecord& record) override;
 
+    // While a resumed session replays its journal, what it computes again was
+    // kept by the session itself: the store follows the attempts and writes
+    // nothing until the session goes live.
+    void set_writing(bool writing) { writing_ = writing; }
+
   private:
     std::filesystem::path folder_;
     double time_factor_ = 1.0;
     bool attempt_unkept_ = false;
+    bool writing_ = true;
 };
 
 // Writes `text` as a new file `folder/stem.json` (or stem-2.json, ... when

@@ -246,11 +246,8 @@ std::string Session::listen_to_program()
     }
     if (folder) {
         results_ = std::make_unique<ResultsStore>(*folder, options_.time_factor);
-        // A resumed session's replay computes again only what the session
-        // already kept: the results are listened to once it goes live.
-        if (!journal_plan_.resume) {
-            program_events_.add(*results_);
-        }
+        results_->set_writing(!journal_plan_.resume);
+        program_events_.add(*results_);
     }
     return "";
 }
@@ -289,7 +286,7 @@ void Session::go_live()
     quiet_host_->go_live();
     quiet_files_->go_live();
     if (results_) {
-        program_events_.add(*results_);
+        results_->set_writing(true);
     }
     if (journal_) {
         journal_->set_writing(true);

@@ -84,6 +84,18 @@ grep -q "time factor" "$work/runs/extended-same.err" &&
   fail "resumed with its own factor: $(cat "$work/runs/extended-same.err")"
 cp "$work/resumed.keys" "$whole"
 
+# A timed test interrupted in its last section keeps its results once
+# resumed, and only once (the replay computes nothing it kept before).
+rm -f "$whole"
+f4='\0\x3e'
+printf "2\rA\rT\rB\rC\rD\r$f4$f4$f4$f4$f4" |
+  run interrupted-test --clock=virtual --results="$work/results" "$data"
+printf "$f4"'1\r       \0\x44' |
+  run interrupted-test-resumed --clock=virtual --resume --results="$work/results" "$data"
+[ "$(ls "$work/results" 2>/dev/null | grep -c '\.json$')" = 1 ] ||
+  fail "the resumed timed test kept $(ls "$work/results" 2>/dev/null | grep -c '\.json$') results files, not 1"
+cp "$work/resumed.keys" "$whole"
+
 # A normal start says an unfinished session is there; its first key keeps
 # the old one as .old.
 printf '1\r' | run notice --clock=virtual "$data"
