@@ -1,8 +1,8 @@
 // verimont [OPTIONS] [BASENAME]: the practice-test program, or with --run the
 // statements of a file, on the emulated PC of this host.
 //
-// The command line (platform/command_line.h) chooses the session
-// (platform/session.h): clock, front-end, key source, trace. The program's
+// The command line (platform/shell/command_line.h) chooses the session
+// (platform/shell/session.h): clock, front-end, key source, trace. The program's
 // state (graphics::State, the top level) then runs over the session's PC until the program ends,
 // which it always does by an exception: ProgramExit with the program's status, InputExhausted when
 // scripted or redirected input ran out, or WindowClosed when the user closed the window.

@@ -142,6 +142,19 @@ TEST(ResultsHistory, TextsFromFilesAreSafeInTheTableAndTheCsv)
     EXPECT_EQ(history_table(attempts).find('\x1b'), std::string::npos);
 }
 
+// A results folder not made yet (no timed test kept so far) holds no
+// attempt and is no fault; one that cannot be read is said.
+TEST(ResultsHistory, AFolderNotYetMadeIsEmptyAndOneUnreadableIsSaid)
+{
+    TemporaryFolder folder;
+    std::vector<std::string> warnings;
+    EXPECT_TRUE(read_history(folder.path() / "results", "", warnings).empty());
+    EXPECT_TRUE(warnings.empty()) << warnings.front();
+    std::ofstream(folder.path() / "a-file");
+    EXPECT_TRUE(read_history(folder.path() / "a-file", "", warnings).empty());
+    EXPECT_EQ(warnings.size(), 1U);
+}
+
 TEST(ExtendedTimeClock, SlowsOnlyWhileTheSheetIsUp)
 {
     VirtualClock host({{1988, 1, 5}, {23, 50, 0, 0}});

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "app/declarations.h"
+#include "app/sections.h"
 #include "frames/frames.h"
 #include "graphics/graphics.h"
 #include "runtime/operands.h"
@@ -64,26 +65,7 @@ void ExplanationBench::set_up(int section, int question, char mode)
         throw std::runtime_error("the frame files cannot be opened: " + bench_->said());
     }
     app::declare_variables(rt);
-    switch (section) {
-        case 1:
-            script_.V1INIT();
-            break;
-        case 2:
-            script_.V2INIT();
-            break;
-        case 3:
-            script_.Q1INIT();
-            break;
-        case 4:
-            script_.Q2INIT();
-            break;
-        case 5:
-            script_.A1INIT();
-            break;
-        default:
-            script_.A2INIT();
-            break;
-    }
+    (script_.*app::section_texts(section).set_up)();
     set_text("MODE", std::string(1, mode));
     set_number("ITEM", question);
     const std::string said = bench_->said();

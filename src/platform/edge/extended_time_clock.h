@@ -16,9 +16,6 @@
 
 namespace verimont::platform {
 
-// The factors a user may choose, and the one that changes nothing.
-inline constexpr double kTimeFactors[] = {1.0, 1.25, 1.5, 2.0};
-
 class ExtendedTimeClock : public Clock, public ProgramEvents
 {
   public:

@@ -7,7 +7,6 @@
 
 #include <sys/types.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>

@@ -1,6 +1,6 @@
 // The front-ends of the native build: the window and the terminal as
 // modules beside the program, and headless. (The web build has its own
-// table, platform/web/web_front_end_table.cpp.)
+// table, platform/shell/web_front_end_table.cpp.)
 #include "platform/shell/front_ends.h"
 
 #include <dlfcn.h>

@@ -20,7 +20,10 @@ JournalWriter::JournalWriter(std::string what, std::optional<JournalHeader> head
 
 void JournalWriter::finish()
 {
-    if (file_ != nullptr) {
+    // A session that read no key keeps no journal; a resumed one (no header:
+    // it goes on with a journal there) whose replay read the last key, the
+    // one that ended it, finishes its journal all the same.
+    if (file_ != nullptr || !header_) {
         write(std::string(kJournalFinishedLine) + "\n");
     }
 }

@@ -45,7 +45,7 @@ class JournalWriter : public Observer
   private:
     void write(std::string_view text);
 
-    std::string what_;  // for messages: "the journal", "--record=FILE"
+    std::string what_;  // for messages: "the journal PATH", "the recording PATH"
     std::optional<JournalHeader> header_;
     Clock& clock_;
     const Display& display_;

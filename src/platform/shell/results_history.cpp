@@ -186,7 +186,8 @@ std::vector<KeptAttempt> read_history(const std::filesystem::path& folder,
     std::vector<Found> found;
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-        if (entry.path().extension() != ".json" || !entry.is_regular_file(error)) {
+        std::error_code not_regular;
+        if (entry.path().extension() != ".json" || !entry.is_regular_file(not_regular)) {
             continue;
         }
         const WholeFile whole = read_whole_file(entry.path());
@@ -203,7 +204,8 @@ std::vector<KeptAttempt> read_history(const std::filesystem::path& folder,
             found.push_back({std::move(*attempt), entry.path().filename().string()});
         }
     }
-    if (error) {
+    // No folder yet: no attempt kept yet.
+    if (error && error != std::errc::no_such_file_or_directory) {
         warnings.push_back(folder.string() + ": " + error.message());
     }
     const auto order = [](const Found& found) {

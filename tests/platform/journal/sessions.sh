@@ -105,6 +105,11 @@ cmp -s "$whole.old" "$work/resumed.keys" || fail "the unfinished session was not
 printf '\0\x44' | run finished --clock=virtual --no-journal "$data"
 printf '\0\x44' | run finishing --clock=virtual "$data"
 tail -n 1 "$whole" | grep -qx '# finished' || fail "F10 did not finish the journal"
+# A resumed session whose journal's own last key ends it finishes it.
+sed -i '$d' "$whole"
+run refinished --clock=virtual --resume </dev/null
+tail -n 1 "$whole" | grep -qx '# finished' ||
+  fail "the replay's last key ended the session, the journal unfinished: $(tail -n 1 "$whole")"
 run nothing-to-resume --clock=virtual --resume "$data" </dev/null
 grep -q "no unfinished session of $base_name to resume: starting afresh" \
   "$work/runs/nothing-to-resume.err" || fail "resuming a finished session: $(cat "$work/runs/nothing-to-resume.err")"
