@@ -96,13 +96,15 @@ std::filesystem::path old_journal_path(const std::filesystem::path& journal)
 std::unique_ptr<JournalFile> JournalFile::begin(const std::filesystem::path& path, OutputRule rule,
                                                 std::string& error)
 {
-    int descriptor = open_output(path, OutputMode::replace, rule, error, 0600);
     if (rule == OutputRule::data_file) {
-        descriptor = locked_or_refused(descriptor, path, error);
-    } else if (descriptor < 0) {
-        error = path.string() + ": " + error;
+        return continue_at(path, 0, error);
     }
-    return descriptor < 0 ? nullptr : std::unique_ptr<JournalFile>(new JournalFile(descriptor));
+    const int descriptor = open_output(path, OutputMode::replace, rule, error, 0600);
+    if (descriptor < 0) {
+        error = path.string() + ": " + error;
+        return nullptr;
+    }
+    return std::unique_ptr<JournalFile>(new JournalFile(descriptor));
 }
 
 std::unique_ptr<JournalFile> JournalFile::continue_at(const std::filesystem::path& path,

@@ -32,7 +32,9 @@ class JournalFile
   public:
     // A journal begun at `path`: created, or emptied (nullptr, `error`
     // set, where it cannot be). The data set's journal is a data file,
-    // locked; a recording the user named (--record=FILE) may be a pipe.
+    // locked before it is emptied, so that one another verimont writes is
+    // refused whole; a recording the user named (--record=FILE) may be a
+    // pipe.
     static std::unique_ptr<JournalFile> begin(const std::filesystem::path& path, OutputRule rule,
                                               std::string& error);
     // The journal at `path`, its new records going after its first

@@ -156,17 +156,24 @@ std::string Session::open_journals()
             });
         journal_->set_writing(false);
     } else {
-        // This session's first key replaces what is there: an unfinished
-        // session is kept as .old, a finished one goes.
-        const bool keep_unfinished = journal_plan_.unfinished_there;
+        // This session's first key replaces what is there then: a finished
+        // session goes, an unfinished one (or one that does not read) is
+        // kept as .old; one that another verimont writes is left alone, and
+        // this session keeps no journal.
         journal_ = std::make_unique<JournalWriter>(
-            what, header, *clock_, pc_->display(), [path, keep_unfinished](std::string& error) {
+            what, header, *clock_, pc_->display(),
+            [path](std::string& error) -> std::unique_ptr<JournalFile> {
+                if (journal_in_use(path)) {
+                    error = path.string() + ": in use by another verimont";
+                    return nullptr;
+                }
+                const JournalRead there = read_journal(path);
                 std::string ignored;
-                if (keep_unfinished && keep_as_old(path, ignored)) {
-                    note("the unfinished session is kept as " + old_journal_path(path).string());
-                } else if (!keep_unfinished) {
+                if (there.journal && there.error.empty() && there.journal->finished) {
                     std::error_code none;
                     std::filesystem::remove(path, none);
+                } else if (there.journal && keep_as_old(path, ignored)) {
+                    note("the unfinished session is kept as " + old_journal_path(path).string());
                 }
                 return JournalFile::begin(path, OutputRule::data_file, error);
             });

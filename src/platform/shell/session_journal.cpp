@@ -136,7 +136,6 @@ JournalPlan plan_journal(Options& options, std::string& error)
     const std::string when = day_and_minute(journal.header.started);
     note("an unfinished session of " + options.base_name + " from " + when +
          ": verimont --resume to go on");
-    plan.unfinished_there = true;
     plan.title_note = "an unfinished session from " + when + ": verimont --resume to go on";
     return plan;
 }

@@ -20,9 +20,6 @@ struct JournalPlan
     std::optional<std::filesystem::path> path;
     // --resume: the unfinished session to replay first.
     std::optional<Journal> resume;
-    // An unfinished session is there and this one starts afresh: it is kept
-    // as .old when this one's first key is written.
-    bool unfinished_there = false;
     // For the window's title: "an unfinished session from ...".
     std::string title_note;
 };

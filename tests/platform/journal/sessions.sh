@@ -96,6 +96,29 @@ printf "$f4"'1\r       \0\x44' |
   fail "the resumed timed test kept $(ls "$work/results" 2>/dev/null | grep -c '\.json$') results files, not 1"
 cp "$work/resumed.keys" "$whole"
 
+# Two sessions of one data set: what the first one's first key replaces is
+# what is there then. A starts with no journal there and waits; B leaves an
+# unfinished session; A's first key keeps B's as .old instead of deleting it.
+rm -f "$whole" "$whole.old"
+mkfifo "$work/a-keys"
+run session-a --clock=virtual --trace="$work/a-trace" "$data" <"$work/a-keys" &
+a=$!
+exec 3>"$work/a-keys"
+# Its trace's first snapshot: A waits for its first key.
+for _ in $(seq 200); do
+  ls "$work/a-trace" 2>/dev/null | grep -q '\.txt$' && break
+  sleep 0.05
+done
+printf '2\rA\rB\r' | run session-b --clock=virtual "$data"
+cp "$whole" "$work/session-b.keys"
+printf '1\r' >&3
+exec 3>&-
+wait "$a"
+cmp -s "$whole.old" "$work/session-b.keys" ||
+  fail "the other session's unfinished journal was not kept: $(cat "$work/runs/session-a.err")"
+rm -f "$work/a-keys"
+cp "$work/resumed.keys" "$whole"
+
 # A normal start says an unfinished session is there; its first key keeps
 # the old one as .old.
 printf '1\r' | run notice --clock=virtual "$data"
