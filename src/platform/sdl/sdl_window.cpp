@@ -22,7 +22,8 @@ int initial_scale(WindowSize size)
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
         return 1;
     }
-    return default_scale(usable.w, usable.h);
+    // The window holds the cue frame's margin around the picture too.
+    return default_scale(usable.w - 2 * kCueMargin, usable.h - 2 * kCueMargin);
 }
 
 // The first output pixel (of `output` pixels for `picture` picture pixels)
