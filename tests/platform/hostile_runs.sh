@@ -89,6 +89,11 @@ done <ignored
 env LP_STATUS=1 PATH="$PWD/bin:/usr/bin:/bin" "$verimont" --video=none --clock=virtual \
   --run=print.run </dev/null 2>err
 expect_said_once "the system printer (lp): did not take the job; printed output is lost" err
+# A printed graphics screen is a picture job of its own: refused, said too.
+printf 'SCREEN "6"\nPRTSCR ""\n' >picture.run
+env LP_STATUS=1 PATH="$PWD/bin:/usr/bin:/bin" "$verimont" --video=none --clock=virtual \
+  --run=picture.run </dev/null 2>err
+expect_said_once "the system printer (lp): did not take the job; printed output is lost" err
 
 # A full disk under the printer's file (a 64 KiB tmpfs, where this test may
 # mount one): the output that did not fit is said lost, once.

@@ -101,7 +101,9 @@ void Printer::print_picture(const Picture& picture)
 {
     end_job();
     if (target_.kind == PrinterKind::system) {
-        print_picture_on_system_printer(picture);
+        if (const std::string reason = print_picture_on_system_printer(picture); !reason.empty()) {
+            report_lost_output(reason);
+        }
         return;
     }
     const std::string stem = target_.file.stem().string();

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -111,22 +112,24 @@ bool finish_system_print_job(const SystemPrintJob& job)
     return job.child >= 0 && wait_for(job.child);
 }
 
-void print_picture_on_system_printer(const Picture& picture)
+std::string print_picture_on_system_printer(const Picture& picture)
 {
     char name[] = "/tmp/verimont-screen-XXXXXX.png";
     const int descriptor = mkstemps(name, 4);
     if (descriptor < 0) {
-        return;
+        return std::string("no temporary file for the picture: ") + std::strerror(errno);
     }
     close(descriptor);
     std::string reason;
-    if (write_png(picture, name, reason)) {
-        const pid_t child = start_lp(name, -1);
-        if (child >= 0) {
-            wait_for(child);
-        }
+    if (!write_png(picture, name, reason)) {
+        reason = "the picture cannot be written: " + reason;
+    } else if (const pid_t child = start_lp(name, -1); child < 0) {
+        reason = "cannot be started";
+    } else if (!wait_for(child)) {
+        reason = "did not take the job";
     }
     unlink(name);
+    return reason;
 }
 
 }  // namespace verimont::platform

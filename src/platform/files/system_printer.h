@@ -3,6 +3,8 @@
 // none exists.
 #pragma once
 
+#include <string>
+
 #include <sys/types.h>
 
 namespace verimont::platform {
@@ -25,7 +27,8 @@ SystemPrintJob open_system_print_job();
 // when it refused the job (ended otherwise than with status 0).
 bool finish_system_print_job(const SystemPrintJob& job);
 
-// The picture as a print job of its own (a PNG in a temporary file).
-void print_picture_on_system_printer(const Picture& picture);
+// The picture as a print job of its own (a PNG in a temporary file); what
+// went wrong, or "" where `lp` took the job.
+std::string print_picture_on_system_printer(const Picture& picture);
 
 }  // namespace verimont::platform
