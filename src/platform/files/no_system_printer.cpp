@@ -19,6 +19,9 @@ bool finish_system_print_job(const SystemPrintJob&)
     return false;
 }
 
-void print_picture_on_system_printer(const Picture&) {}
+std::string print_picture_on_system_printer(const Picture&)
+{
+    return "there is none";
+}
 
 }  // namespace verimont::platform
